@@ -1,0 +1,25 @@
+// History scores per intersection: moves that were best or caused a cut-off earlier in the
+// same search are tried first at every node.
+#pragma once
+
+#include <cstdint>
+
+#include "boardtypes.h"
+
+class CHistoryHeuristic {
+public:
+    CHistoryHeuristic() { ClearHistory(); }
+    virtual ~CHistoryHeuristic() = default;
+
+    void ClearHistory();
+    std::int32_t HistoryScore(const SCOREDMOVE& move) const {
+        return m_history[move.x * BOARD_SIZE + move.y];
+    }
+    // Adds 2 << depth, depth being the remaining depth of the rewarding node.
+    void RewardMove(const SCOREDMOVE& move, int depth) {
+        m_history[move.x * BOARD_SIZE + move.y] += 2 << depth;
+    }
+
+    // Indexed x·15 + y, unlike the search board.
+    std::int32_t m_history[BOARD_CELLS];
+};

@@ -1,0 +1,10 @@
+// The one sort of move lists: stable, highest score first, a bottom-up merge sort through a
+// process-wide scratch array (so two sorts must never run at once).
+#pragma once
+
+#include "boardtypes.h"
+
+extern SCOREDMOVE g_sortScratch[BOARD_CELLS];
+
+// Sorts the first count records of list in place (count ≤ 225).
+void SortMoves(SCOREDMOVE* list, int count);

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Quillfen.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUILLFEN_BUILD_DIR:-"$root/build"}
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" "$build"
+# Until the game window exists, this runs the computer player's benchmark instead.
+exec "$build/bench/quillfen_bench" "$@"

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test. Needs no display and no sound card.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${QUILLFEN_BUILD_DIR:-"$root/build"}
+
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" "$build"
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" --timeout 900
