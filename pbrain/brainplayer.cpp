@@ -1,0 +1,69 @@
+#include "brainplayer.h"
+
+#include "eveluation.h"
+#include "movegenerator.h"
+#include "negascout_tt_hh.h"
+#include "random.h"
+
+static_assert(MAX_BRAIN_DEPTH == MAX_SEARCH_DEPTH, "one move list per ply of the deepest search");
+
+namespace {
+
+constexpr int CENTRE = BOARD_SIZE / 2;
+constexpr int OPENING_FIRST = CENTRE - 3;
+constexpr int OPENING_LAST = CENTRE + 3;
+// Each empty point of the square is taken with chance 1 in OPENING_ODDS per scan.
+constexpr int OPENING_ODDS = 20;
+
+}  // namespace
+
+BrainMove OpeningReply(const CBrainBoard& board) {
+    // Columns outside, rows inside, a draw per empty point only, rescanning until one is taken:
+    // the same walk and the same number of draws as the game's own first reply.
+    for (;;) {
+        for (int x = OPENING_FIRST; x <= OPENING_LAST; ++x) {
+            for (int y = OPENING_FIRST; y <= OPENING_LAST; ++y) {
+                if (board.At(x, y) == NOSTONE && DrawRandom() % OPENING_ODDS == 0) {
+                    return {x, y};
+                }
+            }
+        }
+    }
+}
+
+CBrainPlayer::CBrainPlayer() : m_pSearchEngine(std::make_unique<CNegaScout_TT_HH>()) {
+    auto generator = std::make_unique<CMoveGenerator>();
+    auto evaluator = std::make_unique<CEveluation>();
+    m_pMoveGenerator = generator.get();
+    m_pSearchEngine->SetDepthLimit(DEFAULT_BRAIN_DEPTH);
+    // From here the engine owns both and deletes them with itself.
+    m_pSearchEngine->AttachGenerator(generator.release());
+    m_pSearchEngine->AttachEvaluator(evaluator.release());
+}
+
+CBrainPlayer::~CBrainPlayer() = default;
+
+void CBrainPlayer::SetDepth(int depth) { m_pSearchEngine->SetDepthLimit(depth); }
+
+MoveChoice CBrainPlayer::ChooseMove(const CBrainBoard& board) {
+    const int own = board.Count(OWN_STONE);
+    const int opponent = board.Count(OPPONENT_STONE);
+    if (own == 0 && opponent == 0) return {ChoiceStatus::Chosen, {CENTRE, CENTRE}};
+    // One stone leaves 48 empty points in the square, so the draw always ends.
+    if (own == 0 && opponent == 1) {
+        return {ChoiceStatus::Chosen, OpeningReply(board)};
+    }
+    if (board.Full()) return {ChoiceStatus::BoardFull, {-1, -1}};
+    return SearchReply(board);
+}
+
+MoveChoice CBrainPlayer::SearchReply(const CBrainBoard& board) {
+    // The brain's stones already carry code 0, the side the engine moves at its root, and the
+    // board is already in the engine's layout: a plain copy is the whole translation.
+    auto searchBoard = board.Cells();
+    m_pMoveGenerator->ClearScores();
+    if (!m_pSearchEngine->FindBestMove(searchBoard.data(), OWN_STONE)) {
+        return {ChoiceStatus::NoMove, {-1, -1}};
+    }
+    return {ChoiceStatus::Chosen, {m_pSearchEngine->m_bestMove.x, m_pSearchEngine->m_bestMove.y}};
+}

@@ -1,0 +1,37 @@
+// What the protocol needs of a player: a move for the brain in a given position. An interface so
+// that the protocol's bookkeeping can be tested without running searches.
+#pragma once
+
+#include "brainboard.h"
+
+// Search depth in plies: the default, and the range a manager may choose from (the move generator
+// keeps one list per ply, nine at most).
+inline constexpr int DEFAULT_BRAIN_DEPTH = 2;
+inline constexpr int MIN_BRAIN_DEPTH = 1;
+inline constexpr int MAX_BRAIN_DEPTH = 9;
+
+struct BrainMove {
+    int x;
+    int y;
+};
+
+enum class ChoiceStatus {
+    Chosen,     // move holds an empty point of the board
+    BoardFull,  // no empty point is left
+    NoMove,     // the search found nothing to play (a line of five already stands)
+};
+
+struct MoveChoice {
+    ChoiceStatus status;
+    BrainMove move;
+};
+
+class CMoveChooser {
+public:
+    virtual ~CMoveChooser() = default;
+
+    // The brain (OWN_STONE) is to move in board. Does not change board.
+    virtual MoveChoice ChooseMove(const CBrainBoard& board) = 0;
+    // depth is within MIN_BRAIN_DEPTH..MAX_BRAIN_DEPTH.
+    virtual void SetDepth(int depth) = 0;
+};
