@@ -45,7 +45,7 @@ public:
     std::int32_t m_patternCount[2][20];
 
 private:
-    // Classifies (or marks, for lines shorter than 5) and writes the result back along the
-    // line whose cells are cells[0..n-1], in direction d.
-    void AnalyseLine(const unsigned char* board, const int* cells, int n, int p, int d);
+    // Classifies (or marks, for lines shorter than 5) the line of n cells at search-board indices
+    // start, start + stride, …, and writes the result back into direction d of the record.
+    void AnalyseLine(const unsigned char* board, int start, int stride, int n, int p, int d);
 };

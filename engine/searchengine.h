@@ -20,8 +20,9 @@ public:
     virtual ~CSearchEngine();
 
     // Searches board (a 225-byte search board, read and written) with code 0 to move, and places
-    // colour at the chosen cell. Returns false, leaving board untouched, when the search chose no
-    // move (no candidate, or a five already stands on the board).
+    // colour at the chosen cell. Returns false, leaving board untouched, when there is no move to
+    // make: a five already stands, or the board has no stone or no empty cell. Never writes
+    // over a stone.
     virtual bool FindBestMove(unsigned char* board, int colour) = 0;
 
     virtual void SetDepthLimit(int depth) { m_nDepthLimit = depth; }
@@ -37,8 +38,9 @@ public:
     // ±9999 when a five stands on board (seen from the side to move at this depth), else 0.
     std::int32_t CheckGameEnd(const unsigned char* board, int depth);
 
-    // Callers read x and y after a search; the game also stores its opening reply here.
-    SCOREDMOVE m_bestMove{};
+    // Callers read x and y after a search; the game also stores its opening reply here. It starts
+    // off the board, so a fresh engine that chooses nothing never points at a real cell.
+    SCOREDMOVE m_bestMove{NOSTONE, NOSTONE, 0};
     unsigned char m_workBoard[BOARD_CELLS]{};
     CMoveGenerator* m_pGenerator = nullptr;
     CEveluation* m_pEvaluator = nullptr;

@@ -1,0 +1,21 @@
+// A fixed suite of search-board positions for benchmarks and the play-signature test.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "boardtypes.h"
+
+struct BenchPosition {
+    std::string name;
+    std::array<unsigned char, BOARD_CELLS> board;  // search board, code 0 to move
+    int stones;
+};
+
+// The same positions on every run: drawn from a private fixed-seed generator, never from the
+// process-wide one. None holds a five.
+const std::vector<BenchPosition>& BenchPositions();
+
+// A board with `stones` stones of a plausible game (alternating codes, clustered play).
+std::array<unsigned char, BOARD_CELLS> BenchBoard(int stones, unsigned seed);

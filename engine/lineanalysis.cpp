@@ -1,0 +1,155 @@
+// Line-pattern analysis: types the run of one stone in one direction.
+//
+// Every line of the board is an arithmetic sequence of search-board indices (start, stride),
+// so a direction operation only has to find where its line starts and how long it is.
+#include <cstring>
+
+#include "eveluation.h"
+
+namespace {
+
+int Abs(int v) { return v < 0 ? -v : v; }
+
+}  // namespace
+
+void CEveluation::AnalyseRow(const unsigned char* board, int x, int y) {
+    AnalyseLine(board, BOARD_SIZE * y, 1, BOARD_SIZE, x, 0);
+}
+
+void CEveluation::AnalyseColumn(const unsigned char* board, int x, int y) {
+    AnalyseLine(board, x, BOARD_SIZE, BOARD_SIZE, y, 1);
+}
+
+void CEveluation::AnalyseDiagonal(const unsigned char* board, int x, int y) {
+    // Growing x and growing y, from the cell where the diagonal leaves the top or left edge.
+    const int m = x < y ? x : y;
+    const int x0 = x - m;
+    const int y0 = y - m;
+    AnalyseLine(board, x0 + BOARD_SIZE * y0, BOARD_SIZE + 1, BOARD_SIZE - Abs(x - y), x - x0, 2);
+}
+
+void CEveluation::AnalyseAntiDiagonal(const unsigned char* board, int x, int y) {
+    // Growing x and falling y, from the cell where the diagonal leaves the left or bottom edge.
+    const int y0 = (x + y < BOARD_SIZE - 1) ? x + y : BOARD_SIZE - 1;
+    const int x0 = x + y - y0;
+    AnalyseLine(board, x0 + BOARD_SIZE * y0, 1 - BOARD_SIZE, BOARD_SIZE - Abs(x + y - (BOARD_SIZE - 1)),
+                x - x0, 3);
+}
+
+void CEveluation::AnalyseLine(const unsigned char* board, int start, int stride, int n, int p, int d) {
+    unsigned char line[BOARD_SIZE];
+    for (int k = 0, i = start; k < n; ++k, i += stride) line[k] = board[i];
+
+    if (n < 5) {
+        // Too short for any five: every cell, stone or not, is covered with nothing to count.
+        for (int k = 0; k < n; ++k) m_lineResult[k] = PATTERN_NONE;
+    } else {
+        ClassifyRun(line, n, p);
+    }
+
+    for (int k = 0, i = start; k < n; ++k, i += stride) {
+        if (m_lineResult[k] != PATTERN_UNSET) m_patternRecord[i][d] = m_lineResult[k];
+    }
+}
+
+void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
+    const unsigned char* L = line;
+    unsigned char* R = m_lineResult;
+    const int last = n - 1;
+    const unsigned char own = L[p];
+    const unsigned char foe = (own == 0) ? 1 : 0;
+    // Cells outside the line do not exist; a side whose next cell does not exist is not empty.
+    auto emptyAt = [&](int i) { return i >= 0 && i <= last && L[i] == NOSTONE; };
+
+    std::memset(R, PATTERN_UNSET, sizeof m_lineResult);
+
+    // The unbroken run through p, and the foe-free room around it.
+    int a = p;
+    while (a > 0 && L[a - 1] == own) --a;
+    int b = p;
+    while (b < last && L[b + 1] == own) ++b;
+    const int r = b - a + 1;
+    int lo = a;
+    while (lo > 0 && L[lo - 1] != foe) --lo;
+    int hi = b;
+    while (hi < last && L[hi + 1] != foe) ++hi;
+
+    if (hi - lo < 4) {
+        // No five can ever be made here: cover the whole room, count nothing.
+        std::memset(R + lo, PATTERN_NONE, static_cast<std::size_t>(hi - lo + 1));
+        return;
+    }
+    std::memset(R + a, PATTERN_NONE, static_cast<std::size_t>(r));
+
+    if (r >= 5) {
+        R[p] = PATTERN_FIVE;
+        return;
+    }
+    if (r == 4) {
+        R[p] = (emptyAt(a - 1) && emptyAt(b + 1)) ? PATTERN_LIVE_FOUR : PATTERN_BLOCKED_FOUR;
+        return;
+    }
+    if (r == 3) {
+        bool lowerOpen = false;
+        if (emptyAt(a - 1)) {
+            if (a >= 2 && L[a - 2] == own) {  // ● _ ● ● ●
+                R[a] = PATTERN_BLOCKED_FOUR;
+                R[a - 2] = PATTERN_NONE;
+            } else {
+                lowerOpen = true;
+            }
+        }
+        if (b == last || L[b + 1] != NOSTONE) {
+            if (lowerOpen) R[p] = PATTERN_BLOCKED_THREE;
+            return;
+        }
+        if (b + 2 <= last && L[b + 2] == own) {  // ● ● ● _ ●
+            R[b] = PATTERN_BLOCKED_FOUR;
+            R[b + 2] = PATTERN_NONE;
+        } else {
+            R[b] = lowerOpen ? PATTERN_LIVE_THREE : PATTERN_BLOCKED_THREE;
+        }
+        return;
+    }
+    if (r == 2) {
+        // The lower side is looked at only from position 3 on: a two starting at position 1 or 2
+        // never counts as open below, even with an empty cell there.
+        bool lowerOpen = false;
+        unsigned char lowerCode = PATTERN_UNSET;
+        if (a >= 3 && L[a - 1] == NOSTONE) {
+            if (L[a - 2] == own && L[a - 3] == own) {  // ● ● _ ● ●
+                lowerCode = R[a] = PATTERN_BLOCKED_FOUR;
+                R[a - 3] = PATTERN_NONE;
+                R[a - 2] = PATTERN_NONE;
+            } else if (L[a - 2] == own && L[a - 3] == NOSTONE) {  // _ ● _ ● ●
+                lowerCode = R[a] = PATTERN_BLOCKED_THREE;
+                R[a - 2] = PATTERN_NONE;
+            } else if (L[a - 2] != own) {
+                lowerOpen = true;
+            }
+        }
+        if (b == last) return;  // a two at the line's end gets no code of its own
+        if (L[b + 1] != NOSTONE) {
+            if (lowerOpen) R[p] = PATTERN_BLOCKED_TWO;
+            return;
+        }
+        if (b + 3 <= last && L[b + 2] == own) {
+            if (L[b + 3] == own) {  // ● ● _ ● ●
+                R[b] = PATTERN_BLOCKED_FOUR;
+                R[b + 2] = PATTERN_NONE;
+                R[b + 3] = PATTERN_NONE;
+            } else if (L[b + 3] == NOSTONE) {  // ● ● _ ● _
+                R[b] = lowerOpen ? PATTERN_LIVE_THREE : PATTERN_BLOCKED_THREE;
+                R[b + 2] = PATTERN_NONE;
+            }
+            return;
+        }
+        if (lowerCode == PATTERN_BLOCKED_FOUR) return;
+        if (lowerCode == PATTERN_BLOCKED_THREE) {  // _ ● _ ● ● _
+            R[a] = PATTERN_LIVE_THREE;
+            return;
+        }
+        R[p] = lowerOpen ? PATTERN_LIVE_TWO : PATTERN_BLOCKED_TWO;
+    }
+    // A single stone keeps the PATTERN_NONE of its run.
+}

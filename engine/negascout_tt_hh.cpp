@@ -1,0 +1,115 @@
+#include "negascout_tt_hh.h"
+
+#include "eveluation.h"
+#include "movegenerator.h"
+#include "sortmoves.h"
+
+#include <algorithm>
+
+namespace {
+constexpr std::int32_t SEARCH_WINDOW = 20000;
+}
+
+bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
+    std::copy(board, board + BOARD_CELLS, m_workBoard);
+    m_nRootDepth = m_nDepthLimit;
+    HashBoard(m_workBoard);
+    ClearHistory();
+
+    // Off-board x marks "no root move chosen by this search"; the root overwrites it.
+    const SCOREDMOVE remembered = m_bestMove;
+    m_bestMove.x = NOSTONE;
+    SearchNode(m_nRootDepth, -SEARCH_WINDOW, SEARCH_WINDOW);
+
+    if (m_bestMove.x == NOSTONE) {
+        // A search that chooses nothing keeps the earlier choice. On a live position that only
+        // happens when the table answers the root (the same position was searched before), and
+        // the remembered move is still the answer. A five on the board, or a board with no
+        // stone or no empty cell, has no move: placing the stale one would write over a stone
+        // or play on after the game ended.
+        m_bestMove = remembered;
+        if (CheckGameEnd(m_workBoard, m_nRootDepth) != 0) return false;
+        const unsigned char* begin = m_workBoard;
+        const unsigned char* end = m_workBoard + BOARD_CELLS;
+        if (std::find(begin, end, NOSTONE) == end) return false;
+        if (std::count(begin, end, NOSTONE) == BOARD_CELLS) return false;
+    }
+    if (m_bestMove.x >= BOARD_SIZE || m_bestMove.y >= BOARD_SIZE) return false;
+    if (m_workBoard[m_bestMove.x + BOARD_SIZE * m_bestMove.y] != NOSTONE) return false;
+
+    PlaceStone(m_bestMove, colour);
+    std::copy(m_workBoard, m_workBoard + BOARD_CELLS, board);
+    return true;
+}
+
+std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
+    // 1. Game over: a five on the board ends this line of play (not stored).
+    if (depth > 0) {
+        const std::int32_t g = CheckGameEnd(m_workBoard, depth);
+        if (g != 0) return g;
+    }
+
+    // 2.–3. Side to move here, and the table.
+    const int side = (m_nRootDepth - depth) % 2;
+    const std::int32_t known = ProbeTable(side, alpha, beta, depth);
+    if (known != TT_MISS) return known;
+
+    // 4. Leaf.
+    if (depth <= 0) {
+        const std::int32_t v = m_pEvaluator->Evaluate(m_workBoard, side);
+        StoreEntry(side, TT_EXACT, v, depth);
+        return v;
+    }
+
+    // 5. Moves, by position value, then reordered (stably) by history score.
+    SCOREDMOVE* list = m_pGenerator->m_moveLists[depth];
+    const int count = m_pGenerator->GenerateMoves(m_workBoard, depth);
+    for (int i = 0; i < count; ++i) list[i].score = HistoryScore(list[i]);
+    SortMoves(list, count);
+
+    // 6. No move at all: the window's lower bound comes back as an upper bound.
+    if (count == 0) {
+        StoreEntry(side, TT_UPPER, alpha, depth);
+        return alpha;
+    }
+
+    // 7.–8. The first move gets the full window, every later one a null window, re-searched
+    // when it lands strictly inside (alpha, beta).
+    int t = beta;
+    int bestIndex = -1;
+    bool improved = false;
+    const bool atRoot = (depth == m_nRootDepth);
+    for (int i = 0; i < count; ++i) {
+        const SCOREDMOVE& m = list[i];
+        PlaceStone(m, side);
+        ToggleStone(m_workBoard, m);
+
+        const int score = -SearchNode(depth - 1, -t, -alpha);
+        if (alpha < score && score < beta && i > 0) {
+            alpha = -SearchNode(depth - 1, -beta, -score);
+            improved = true;
+            if (atRoot) m_bestMove = m;
+            bestIndex = i;
+        }
+
+        ToggleStone(m_workBoard, m);
+        RemoveStone(m);
+
+        if (alpha < score) {
+            improved = true;
+            alpha = score;
+            if (atRoot) m_bestMove = m;
+        }
+        if (alpha >= beta) {
+            StoreEntry(side, TT_LOWER, alpha, depth);
+            RewardMove(m, depth);
+            return alpha;
+        }
+        t = alpha + 1;
+    }
+
+    // 9.–10. Only the move of the last re-search earns a reward when nothing was cut off.
+    if (bestIndex != -1) RewardMove(list[bestIndex], depth);
+    StoreEntry(side, improved ? TT_EXACT : TT_UPPER, alpha, depth);
+    return alpha;
+}
