@@ -1,6 +1,9 @@
 #include "eveluation.h"
 
+#include <bit>
 #include <cstring>
+
+#include "linegeometry.h"
 
 namespace {
 
@@ -24,7 +27,50 @@ std::int32_t ShapeSum(const std::int32_t* count, std::int32_t manyThrees, std::i
            count[PATTERN_BLOCKED_TWO];
 }
 
+// Lists the occupied cells in increasing index order, skipping empty stretches eight at a time.
+int CollectStones(const unsigned char* board, int* stones) {
+    constexpr std::uint64_t allEmpty = ~std::uint64_t{0};
+    int count = 0;
+    int i = 0;
+    for (; i + 8 <= BOARD_CELLS; i += 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, board + i, sizeof chunk);
+        if (chunk == allEmpty) continue;
+        for (int k = i; k < i + 8; ++k) {
+            if (board[k] != NOSTONE) stones[count++] = k;
+        }
+    }
+    for (; i < BOARD_CELLS; ++i) {
+        if (board[i] != NOSTONE) stones[count++] = i;
+    }
+    return count;
+}
+
 }  // namespace
+
+bool CEveluation::CoverPatternless(int i, int d, unsigned ownMask, unsigned foeMask) {
+    const LineGeometry& g = g_lineGeometry[i][d];
+    if (g.length < 5) return false;
+
+    // The room: the foe-free stretch of the line around the stone.
+    const unsigned bit = 1u << g.pos;
+    const unsigned foeBelow = foeMask & (bit - 1);
+    const unsigned foeAbove = foeMask & ~((bit << 1) - 1);
+    const int lo = foeBelow ? std::bit_width(foeBelow) : 0;
+    const int hi = foeAbove ? std::countr_zero(foeAbove) - 1 : g.length - 1;
+
+    if (hi - lo < 4) {
+        // No five fits: classifying would cover the whole room with PATTERN_NONE.
+        for (int k = lo, cell = g.start + lo * g.stride; k <= hi; ++k, cell += g.stride) {
+            m_patternRecord[cell][d] = PATTERN_NONE;
+        }
+        return true;
+    }
+    if (((ownMask << 1) | (ownMask >> 1)) & bit) return false;  // part of a run: classify
+    // A lone stone in a wide room forms no pattern and covers only itself.
+    m_patternRecord[i][d] = PATTERN_NONE;
+    return true;
+}
 
 std::int32_t CEveluation::Evaluate(const unsigned char* board, int side) {
     // 1. Clear. PATTERN_UNSET is 0, so both arrays are block fills.
@@ -32,26 +78,54 @@ std::int32_t CEveluation::Evaluate(const unsigned char* board, int side) {
     std::memset(m_patternCount, 0, sizeof m_patternCount);
 
     // 2. Classify every direction of every stone not yet covered in it, in scan order.
-    for (int y = 0; y < BOARD_SIZE; ++y) {
-        for (int x = 0; x < BOARD_SIZE; ++x) {
-            const int i = x + BOARD_SIZE * y;
-            if (board[i] == NOSTONE) continue;
-            if (m_patternRecord[i][0] == PATTERN_UNSET) AnalyseRow(board, x, y);
-            if (m_patternRecord[i][1] == PATTERN_UNSET) AnalyseColumn(board, x, y);
-            if (m_patternRecord[i][2] == PATTERN_UNSET) AnalyseDiagonal(board, x, y);
-            if (m_patternRecord[i][3] == PATTERN_UNSET) AnalyseAntiDiagonal(board, x, y);
+    //    Increasing cell index is scan order (y, then x). Each line's stones are also kept as
+    //    bit masks per code, so that the stones whose classification can only cover them with
+    //    PATTERN_NONE (most of them) are covered without copying and classifying the line.
+    int stones[BOARD_CELLS];
+    const int stoneCount = CollectStones(board, stones);
+    std::uint16_t lineMask[4][LINES_PER_DIRECTION][2] = {};
+    std::int32_t posSum[2] = {0, 0};
+    for (int s = 0; s < stoneCount; ++s) {
+        const int i = stones[s];
+        const int code = board[i];
+        posSum[code] += g_posValue[i % BOARD_SIZE][i / BOARD_SIZE];
+        for (int d = 0; d < 4; ++d) {
+            const LineGeometry& g = g_lineGeometry[i][d];
+            lineMask[d][g.line][code] |= static_cast<std::uint16_t>(1u << g.pos);
+        }
+    }
+    for (int s = 0; s < stoneCount; ++s) {
+        const int i = stones[s];
+        const int x = i % BOARD_SIZE, y = i / BOARD_SIZE;
+        const int own = board[i];
+        for (int d = 0; d < 4; ++d) {
+            if (m_patternRecord[i][d] != PATTERN_UNSET) continue;
+            const auto& masks = lineMask[d][g_lineGeometry[i][d].line];
+            if (CoverPatternless(i, d, masks[own], masks[own ^ 1])) continue;
+            switch (d) {
+                case 0:
+                    AnalyseRow(board, x, y);
+                    break;
+                case 1:
+                    AnalyseColumn(board, x, y);
+                    break;
+                case 2:
+                    AnalyseDiagonal(board, x, y);
+                    break;
+                default:
+                    AnalyseAntiDiagonal(board, x, y);
+                    break;
+            }
         }
     }
 
-    // 3. Count the shapes on the stones, and the stones' position values.
-    std::int32_t posSum[2] = {0, 0};
-    for (int i = 0; i < BOARD_CELLS; ++i) {
-        const int k = board[i];
-        if (k == NOSTONE) continue;
-        posSum[k] += g_posValue[i % BOARD_SIZE][i / BOARD_SIZE];
+    // 3. Count the shapes on the stones (PATTERN_NONE and PATTERN_UNSET count nothing).
+    for (int s = 0; s < stoneCount; ++s) {
+        const int i = stones[s];
+        std::int32_t* count = m_patternCount[board[i]];
         for (int d = 0; d < 4; ++d) {
             const std::int32_t t = m_patternRecord[i][d];
-            if (t >= PATTERN_BLOCKED_TWO && t <= PATTERN_FIVE) ++m_patternCount[k][t];
+            if (static_cast<std::uint32_t>(t - PATTERN_BLOCKED_TWO) < PATTERN_FIVE) ++count[t];
         }
     }
 

@@ -45,7 +45,16 @@ public:
     std::int32_t m_patternCount[2][20];
 
 private:
-    // Classifies (or marks, for lines shorter than 5) the line of n cells at search-board indices
-    // start, start + stride, …, and writes the result back into direction d of the record.
-    void AnalyseLine(const unsigned char* board, int start, int stride, int n, int p, int d);
+    struct RunSpan {
+        int lo, hi;
+    };
+    // ClassifyRun, also telling the room around the run, outside which it writes nothing.
+    RunSpan ClassifyRunInRoom(const unsigned char* line, int n, int p);
+    // Copies the line through (x, y) in direction d, classifies it (or marks it, when shorter
+    // than 5) and writes the result back into direction d of the record.
+    void AnalyseLine(const unsigned char* board, int x, int y, int d);
+    // Records what classifying the stone at cell i in direction d would, when that can only be
+    // PATTERN_NONE marks: its room is too short for a five, or it has no stone of its colour
+    // next to it. Works from the line's stone masks; false leaves the work to AnalyseLine.
+    bool CoverPatternless(int i, int d, unsigned ownMask, unsigned foeMask);
 };

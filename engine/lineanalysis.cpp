@@ -1,58 +1,49 @@
 // Line-pattern analysis: types the run of one stone in one direction.
-//
-// Every line of the board is an arithmetic sequence of search-board indices (start, stride),
-// so a direction operation only has to find where its line starts and how long it is.
 #include <cstring>
 
 #include "eveluation.h"
+#include "linegeometry.h"
 
-namespace {
-
-int Abs(int v) { return v < 0 ? -v : v; }
-
-}  // namespace
-
-void CEveluation::AnalyseRow(const unsigned char* board, int x, int y) {
-    AnalyseLine(board, BOARD_SIZE * y, 1, BOARD_SIZE, x, 0);
-}
+void CEveluation::AnalyseRow(const unsigned char* board, int x, int y) { AnalyseLine(board, x, y, 0); }
 
 void CEveluation::AnalyseColumn(const unsigned char* board, int x, int y) {
-    AnalyseLine(board, x, BOARD_SIZE, BOARD_SIZE, y, 1);
+    AnalyseLine(board, x, y, 1);
 }
 
 void CEveluation::AnalyseDiagonal(const unsigned char* board, int x, int y) {
-    // Growing x and growing y, from the cell where the diagonal leaves the top or left edge.
-    const int m = x < y ? x : y;
-    const int x0 = x - m;
-    const int y0 = y - m;
-    AnalyseLine(board, x0 + BOARD_SIZE * y0, BOARD_SIZE + 1, BOARD_SIZE - Abs(x - y), x - x0, 2);
+    AnalyseLine(board, x, y, 2);
 }
 
 void CEveluation::AnalyseAntiDiagonal(const unsigned char* board, int x, int y) {
-    // Growing x and falling y, from the cell where the diagonal leaves the left or bottom edge.
-    const int y0 = (x + y < BOARD_SIZE - 1) ? x + y : BOARD_SIZE - 1;
-    const int x0 = x + y - y0;
-    AnalyseLine(board, x0 + BOARD_SIZE * y0, 1 - BOARD_SIZE, BOARD_SIZE - Abs(x + y - (BOARD_SIZE - 1)),
-                x - x0, 3);
+    AnalyseLine(board, x, y, 3);
 }
 
-void CEveluation::AnalyseLine(const unsigned char* board, int start, int stride, int n, int p, int d) {
-    unsigned char line[BOARD_SIZE];
-    for (int k = 0, i = start; k < n; ++k, i += stride) line[k] = board[i];
+void CEveluation::AnalyseLine(const unsigned char* board, int x, int y, int d) {
+    const LineGeometry& g = g_lineGeometry[x + BOARD_SIZE * y][d];
+    const int n = g.length;
 
+    unsigned char line[BOARD_SIZE];
+    for (int k = 0, i = g.start; k < n; ++k, i += g.stride) line[k] = board[i];
+
+    // Everything a classification writes lies in the room around the run.
+    RunSpan written{0, n - 1};
     if (n < 5) {
         // Too short for any five: every cell, stone or not, is covered with nothing to count.
         for (int k = 0; k < n; ++k) m_lineResult[k] = PATTERN_NONE;
     } else {
-        ClassifyRun(line, n, p);
+        written = ClassifyRunInRoom(line, n, g.pos);
     }
 
-    for (int k = 0, i = start; k < n; ++k, i += stride) {
+    for (int k = written.lo, i = g.start + k * g.stride; k <= written.hi; ++k, i += g.stride) {
         if (m_lineResult[k] != PATTERN_UNSET) m_patternRecord[i][d] = m_lineResult[k];
     }
 }
 
 void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
+    ClassifyRunInRoom(line, n, p);
+}
+
+CEveluation::RunSpan CEveluation::ClassifyRunInRoom(const unsigned char* line, int n, int p) {
     const unsigned char* L = line;
     unsigned char* R = m_lineResult;
     const int last = n - 1;
@@ -74,20 +65,22 @@ void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
     int hi = b;
     while (hi < last && L[hi + 1] != foe) ++hi;
 
+    const RunSpan room{lo, hi};
+
     if (hi - lo < 4) {
         // No five can ever be made here: cover the whole room, count nothing.
         std::memset(R + lo, PATTERN_NONE, static_cast<std::size_t>(hi - lo + 1));
-        return;
+        return room;
     }
     std::memset(R + a, PATTERN_NONE, static_cast<std::size_t>(r));
 
     if (r >= 5) {
         R[p] = PATTERN_FIVE;
-        return;
+        return room;
     }
     if (r == 4) {
         R[p] = (emptyAt(a - 1) && emptyAt(b + 1)) ? PATTERN_LIVE_FOUR : PATTERN_BLOCKED_FOUR;
-        return;
+        return room;
     }
     if (r == 3) {
         bool lowerOpen = false;
@@ -101,7 +94,7 @@ void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
         }
         if (b == last || L[b + 1] != NOSTONE) {
             if (lowerOpen) R[p] = PATTERN_BLOCKED_THREE;
-            return;
+            return room;
         }
         if (b + 2 <= last && L[b + 2] == own) {  // ● ● ● _ ●
             R[b] = PATTERN_BLOCKED_FOUR;
@@ -109,7 +102,7 @@ void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
         } else {
             R[b] = lowerOpen ? PATTERN_LIVE_THREE : PATTERN_BLOCKED_THREE;
         }
-        return;
+        return room;
     }
     if (r == 2) {
         // The lower side is looked at only from position 3 on: a two starting at position 1 or 2
@@ -128,10 +121,10 @@ void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
                 lowerOpen = true;
             }
         }
-        if (b == last) return;  // a two at the line's end gets no code of its own
+        if (b == last) return room;  // a two at the line's end gets no code of its own
         if (L[b + 1] != NOSTONE) {
             if (lowerOpen) R[p] = PATTERN_BLOCKED_TWO;
-            return;
+            return room;
         }
         if (b + 3 <= last && L[b + 2] == own) {
             if (L[b + 3] == own) {  // ● ● _ ● ●
@@ -142,14 +135,15 @@ void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
                 R[b] = lowerOpen ? PATTERN_LIVE_THREE : PATTERN_BLOCKED_THREE;
                 R[b + 2] = PATTERN_NONE;
             }
-            return;
+            return room;
         }
-        if (lowerCode == PATTERN_BLOCKED_FOUR) return;
+        if (lowerCode == PATTERN_BLOCKED_FOUR) return room;
         if (lowerCode == PATTERN_BLOCKED_THREE) {  // _ ● _ ● ● _
             R[a] = PATTERN_LIVE_THREE;
-            return;
+            return room;
         }
         R[p] = lowerOpen ? PATTERN_LIVE_TWO : PATTERN_BLOCKED_TWO;
     }
     // A single stone keeps the PATTERN_NONE of its run.
+    return room;
 }
