@@ -43,7 +43,9 @@ CBrainPlayer::CBrainPlayer() : m_pSearchEngine(std::make_unique<CNegaScout_TT_HH
 
 CBrainPlayer::~CBrainPlayer() = default;
 
-void CBrainPlayer::SetDepth(int depth) { m_pSearchEngine->SetDepthLimit(depth); }
+void CBrainPlayer::SetDepth(int depth) {
+    m_pSearchEngine->SetDepthLimit(depth);
+}
 
 MoveChoice CBrainPlayer::ChooseMove(const CBrainBoard& board) {
     const int own = board.Count(OWN_STONE);
@@ -62,6 +64,9 @@ MoveChoice CBrainPlayer::SearchReply(const CBrainBoard& board) {
     // board is already in the engine's layout: a plain copy is the whole translation.
     auto searchBoard = board.Cells();
     m_pMoveGenerator->ClearScores();
+    // A search that chooses nothing leaves m_bestMove as it was; from an earlier search that
+    // could be a cell now empty again, which the engine would play. Off the board it can't be.
+    m_pSearchEngine->m_bestMove = {NOSTONE, NOSTONE, 0};
     if (!m_pSearchEngine->FindBestMove(searchBoard.data(), OWN_STONE)) {
         return {ChoiceStatus::NoMove, {-1, -1}};
     }

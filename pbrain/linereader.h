@@ -7,8 +7,8 @@
 #include <string>
 
 struct InputLine {
-    std::string text;    // without the line feed; at most the reader's limit
-    bool overlong;       // the line was longer than the limit; text holds only its start
+    std::string text;  // without the line feed; at most the reader's limit
+    bool overlong;     // the line was longer than the limit; text holds only its start
 };
 
 class CLineReader {

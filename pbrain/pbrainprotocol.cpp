@@ -14,9 +14,13 @@ constexpr int FIELD_OWN = 1;
 constexpr int FIELD_OPPONENT = 2;
 constexpr int FIELD_IGNORED = 3;  // continuous-game markers; nothing to place
 
-std::string PointText(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
+std::string PointText(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
 
-std::string Error(std::string_view reason) { return "ERROR " + std::string(reason); }
+std::string Error(std::string_view reason) {
+    return "ERROR " + std::string(reason);
+}
 
 const std::string NOT_STARTED = Error("no game: send START 15 first");
 
@@ -26,7 +30,9 @@ CPbrainProtocol::CPbrainProtocol(CMoveChooser& chooser) : m_chooser(chooser) {
     m_chooser.SetDepth(m_nDepth);
 }
 
-std::string CPbrainProtocol::HandleOverlongLine() { return Error("line too long, ignored"); }
+std::string CPbrainProtocol::HandleOverlongLine() {
+    return Error("line too long, ignored");
+}
 
 std::optional<std::string> CPbrainProtocol::HandleLine(std::string_view line) {
     if (m_bEnded) return std::nullopt;
