@@ -1,0 +1,42 @@
+// A pbrain-quillfen process on the far end of two pipes, as a manager would run it.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CBrainProcess {
+public:
+    // Starts the executable that the build put next to the tests.
+    CBrainProcess();
+    ~CBrainProcess();
+    CBrainProcess(const CBrainProcess&) = delete;
+    CBrainProcess& operator=(const CBrainProcess&) = delete;
+
+    // Raw bytes, no line feed added.
+    void Send(std::string_view bytes);
+    void SendLine(std::string_view line) { Send(std::string(line) + "\n"); }
+    // Next reply line without its line feed; nothing when the brain closed its output (or gave
+    // no line within a generous guard, so that a hung brain fails the test instead of CI).
+    std::optional<std::string> ReadLine();
+    // SendLine, then ReadLine.
+    std::optional<std::string> Ask(std::string_view line);
+
+    void CloseInput();
+    // Drains and returns what the brain still writes until it closes its output, then reaps it.
+    std::string DrainOutput();
+    // Exit status once the brain has ended of its own accord (after END or the end of input);
+    // nothing when it was killed by a signal or did not end.
+    std::optional<int> WaitExit();
+
+private:
+    bool FillBuffer();
+
+    pid_t m_pid = -1;
+    int m_toBrain = -1;
+    int m_fromBrain = -1;
+    std::string m_buffer;
+    bool m_bOutputClosed = false;
+};
