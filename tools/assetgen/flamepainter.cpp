@@ -100,7 +100,8 @@ void fadeBorder(QImage& image, int scale)
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            const double edge = std::min({x + 0.5, y + 0.5, image.width() - x - 0.5, image.height() - y - 0.5});
+            // 0 on the outermost pixels, which are thus fully transparent.
+            const double edge = std::min({x, y, image.width() - 1 - x, image.height() - 1 - y});
             if (edge >= band) continue;
             const double t = edge / band;
             const double keep = t * t * (3.0 - 2.0 * t);

@@ -1,0 +1,44 @@
+// The resource list names exactly the assets the window asks for, under the aliases it uses.
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList& expectedAliases()
+{
+    static const QStringList aliases = [] {
+        QStringList list;
+        for (int n : {151, 154, 155, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 181, 182, 183, 184})
+            list << QStringLiteral("bitmap/%1").arg(n);
+        for (int n = 165; n <= 174; ++n) list << QStringLiteral("png/%1").arg(n);
+        for (int n : {4, 156, 157, 159, 161, 162, 164}) list << QStringLiteral("wave/%1").arg(n);
+        list << QStringLiteral("cursor/153") << QStringLiteral("cursor/155") << QStringLiteral("icon/128");
+        return list;
+    }();
+    return aliases;
+}
+
+TEST(ResourceList, NamesEveryAssetTheWindowLoads)
+{
+    for (const QString& alias : expectedAliases()) {
+        QFile file(QStringLiteral(":/") + alias);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(alias);
+        EXPECT_GT(file.size(), 0) << qPrintable(alias);
+    }
+}
+
+TEST(ResourceList, HoldsNothingElseUnderTheAssetFolders)
+{
+    const QSet<QString> expected(expectedAliases().begin(), expectedAliases().end());
+    for (const char* folder : {"bitmap", "png", "wave", "cursor", "icon"}) {
+        QDirIterator it(QStringLiteral(":/") + QLatin1String(folder), QDir::Files);
+        while (it.hasNext()) {
+            const QString alias = it.next().mid(2);
+            EXPECT_TRUE(expected.contains(alias)) << "unexpected resource " << qPrintable(alias);
+        }
+    }
+}
+
+}  // namespace
