@@ -51,7 +51,7 @@ std::vector<Tongue> makeTongues()
         // Tongues at the sides climb past the top of the stone; the middle ones stay lower so
         // that the stone's face shows through.
         const double side = std::abs(t - 0.5) * 2.0;
-        const double height = 62.0 + 24.0 * side * side + rng.range(-6.0, 6.0);
+        const double height = 72.0 + 22.0 * side * side + rng.range(-6.0, 6.0);
         Tongue tongue{base, rng.range(15.0, 20.0), height, rng.range(5.0, 11.0), {}};
         for (double& phase : tongue.phases) phase = rng.range(0.0, 2.0 * std::numbers::pi);
         tongues.push_back(tongue);
