@@ -6,8 +6,7 @@
 namespace assettest {
 namespace {
 
-std::uint32_t readLE(const QByteArray& bytes, qsizetype at, int width)
-{
+std::uint32_t readLE(const QByteArray& bytes, qsizetype at, int width) {
     std::uint32_t v = 0;
     for (int i = width - 1; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
     return v;
@@ -15,32 +14,34 @@ std::uint32_t readLE(const QByteArray& bytes, qsizetype at, int width)
 
 }  // namespace
 
-QImage picture(const QString& alias) { return QImage(QStringLiteral(":/") + alias); }
+QImage picture(const QString& alias) {
+    return QImage(QStringLiteral(":/") + alias);
+}
 
-double luma(QRgb p) { return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p); }
+double luma(QRgb p) {
+    return 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+}
 
-double meanLuma(const QImage& image, const QRect& area)
-{
+double meanLuma(const QImage& image, const QRect& area) {
     double sum = 0.0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) sum += luma(image.pixel(x, y));
     return sum / (area.width() * area.height());
 }
 
-double meanChroma(const QImage& image, const QRect& area)
-{
+double meanChroma(const QImage& image, const QRect& area) {
     double sum = 0.0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = image.pixel(x, y);
-            sum += std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
+            sum +=
+                std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)});
         }
     }
     return sum / (area.width() * area.height());
 }
 
-Wave parseWave(const QByteArray& bytes)
-{
+Wave parseWave(const QByteArray& bytes) {
     Wave wave;
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE") return wave;
     bool haveFormat = false;
@@ -59,7 +60,8 @@ Wave parseWave(const QByteArray& bytes)
         } else if (id == "data" && haveFormat && wave.bitsPerSample == 16) {
             wave.samples.resize(static_cast<std::size_t>(size / 2));
             for (std::size_t i = 0; i < wave.samples.size(); ++i)
-                wave.samples[i] = static_cast<std::int16_t>(readLE(bytes, body + 2 * static_cast<qsizetype>(i), 2));
+                wave.samples[i] = static_cast<std::int16_t>(
+                    readLE(bytes, body + 2 * static_cast<qsizetype>(i), 2));
             wave.valid = true;
         }
         at = body + size + (size & 1);

@@ -23,13 +23,15 @@ double meanChroma(const QImage& image, const QRect& area);
 
 struct Wave {
     bool valid = false;
-    int format = 0;      // 1 = PCM
+    int format = 0;  // 1 = PCM
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
     std::vector<std::int16_t> samples;
 
-    double seconds() const { return sampleRate ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
+    double seconds() const {
+        return sampleRate ? static_cast<double>(samples.size()) / sampleRate : 0.0;
+    }
 };
 
 // Parses a RIFF/WAVE file (chunks in any order); `valid` is false if it is not one.

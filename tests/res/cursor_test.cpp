@@ -10,18 +10,19 @@ struct CursorCase {
     QRgb cuff;  // colour of the cuff's face
 };
 
-void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.alias; }
+void PrintTo(const CursorCase& c, std::ostream* os) {
+    *os << c.alias;
+}
 
 class Cursor : public ::testing::TestWithParam<CursorCase> {
 protected:
-    QImage cursor() const
-    {
-        return assettest::picture(QString::fromLatin1(GetParam().alias)).convertToFormat(QImage::Format_ARGB32);
+    QImage cursor() const {
+        return assettest::picture(QString::fromLatin1(GetParam().alias))
+            .convertToFormat(QImage::Format_ARGB32);
     }
 };
 
-TEST_P(Cursor, Is32SquareInBlackWhiteAndTransparentOnly)
-{
+TEST_P(Cursor, Is32SquareInBlackWhiteAndTransparentOnly) {
     const QImage c = cursor();
     ASSERT_FALSE(c.isNull());
     EXPECT_EQ(c.size(), QSize(32, 32));
@@ -40,8 +41,7 @@ TEST_P(Cursor, Is32SquareInBlackWhiteAndTransparentOnly)
     EXPECT_GT(white, 60);  // and a white hand inside it
 }
 
-TEST_P(Cursor, RecordsTheFingertipAsHotSpot)
-{
+TEST_P(Cursor, RecordsTheFingertipAsHotSpot) {
     const QImage c = assettest::picture(QString::fromLatin1(GetParam().alias));
     ASSERT_FALSE(c.isNull());
     EXPECT_EQ(c.text(QStringLiteral("hotspot")), QStringLiteral("7,1"));
@@ -54,8 +54,7 @@ TEST_P(Cursor, RecordsTheFingertipAsHotSpot)
     for (int y = 3; y < 12; ++y) EXPECT_EQ(argb.pixel(7, y), qRgba(255, 255, 255, 255)) << y;
 }
 
-TEST_P(Cursor, HasItsCuffColour)
-{
+TEST_P(Cursor, HasItsCuffColour) {
     const QImage c = cursor();
     ASSERT_FALSE(c.isNull());
     EXPECT_EQ(c.pixel(15, 29), GetParam().cuff);
@@ -65,10 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Hands, Cursor,
                          ::testing::Values(CursorCase{"cursor/153", qRgba(255, 255, 255, 255)},
                                            CursorCase{"cursor/155", qRgba(0, 0, 0, 255)}));
 
-TEST(Cursors, DifferOnlyInTheCuff)
-{
-    const QImage white = assettest::picture(QStringLiteral("cursor/153")).convertToFormat(QImage::Format_ARGB32);
-    const QImage black = assettest::picture(QStringLiteral("cursor/155")).convertToFormat(QImage::Format_ARGB32);
+TEST(Cursors, DifferOnlyInTheCuff) {
+    const QImage white =
+        assettest::picture(QStringLiteral("cursor/153")).convertToFormat(QImage::Format_ARGB32);
+    const QImage black =
+        assettest::picture(QStringLiteral("cursor/155")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(white.isNull());
     ASSERT_FALSE(black.isNull());
     EXPECT_EQ(white.copy(0, 0, 32, 26), black.copy(0, 0, 32, 26));

@@ -1,6 +1,7 @@
 // Stones, button faces, flames and the icon: sizes, forms, and what the window's drawing relies on.
-#include <QtMath>
 #include <gtest/gtest.h>
+
+#include <QtMath>
 
 #include "assetprobe.h"
 
@@ -18,12 +19,13 @@ struct StoneCase {
     bool white;
 };
 
-void PrintTo(const StoneCase& c, std::ostream* os) { *os << c.alias; }
+void PrintTo(const StoneCase& c, std::ostream* os) {
+    *os << c.alias;
+}
 
 class Stone : public ::testing::TestWithParam<StoneCase> {};
 
-TEST_P(Stone, IsAnOpaque41SquareOnPureBlack)
-{
+TEST_P(Stone, IsAnOpaque41SquareOnPureBlack) {
     const QImage stone = picture(QString::fromLatin1(GetParam().alias));
     ASSERT_FALSE(stone.isNull());
     EXPECT_EQ(stone.size(), QSize(41, 41));
@@ -33,8 +35,7 @@ TEST_P(Stone, IsAnOpaque41SquareOnPureBlack)
 }
 
 // The window keys out exactly (0, 0, 0): a pure black pixel inside the stone would be a hole.
-TEST_P(Stone, HasNoPureBlackInsideTheStone)
-{
+TEST_P(Stone, HasNoPureBlackInsideTheStone) {
     const QImage stone = picture(QString::fromLatin1(GetParam().alias));
     ASSERT_FALSE(stone.isNull());
     for (int y = 0; y < 41; ++y) {
@@ -45,8 +46,7 @@ TEST_P(Stone, HasNoPureBlackInsideTheStone)
     }
 }
 
-TEST_P(Stone, ReadsAsItsColour)
-{
+TEST_P(Stone, ReadsAsItsColour) {
     const QImage stone = picture(QString::fromLatin1(GetParam().alias));
     ASSERT_FALSE(stone.isNull());
     const double face = meanLuma(stone, QRect(12, 12, 17, 17));
@@ -58,7 +58,8 @@ TEST_P(Stone, ReadsAsItsColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Stones, Stone,
-                         ::testing::Values(StoneCase{"bitmap/154", true}, StoneCase{"bitmap/155", false}));
+                         ::testing::Values(StoneCase{"bitmap/154", true},
+                                           StoneCase{"bitmap/155", false}));
 
 // ---- Button faces -------------------------------------------------------------------------------
 
@@ -68,12 +69,13 @@ struct ButtonCase {
     QPoint spot;  // where the window places the button on the background
 };
 
-void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ButtonFaces : public ::testing::TestWithParam<ButtonCase> {};
 
-TEST_P(ButtonFaces, AreOpaque55By31)
-{
+TEST_P(ButtonFaces, AreOpaque55By31) {
     const ButtonCase& b = GetParam();
     for (int n : {b.normal, b.hover, b.pressed, b.disabled}) {
         const QImage face = picture(QStringLiteral("bitmap/%1").arg(n));
@@ -83,8 +85,7 @@ TEST_P(ButtonFaces, AreOpaque55By31)
     }
 }
 
-TEST_P(ButtonFaces, HoverIsBrighterAndPressedDarkerThanNormal)
-{
+TEST_P(ButtonFaces, HoverIsBrighterAndPressedDarkerThanNormal) {
     const ButtonCase& b = GetParam();
     const QRect all(0, 0, 55, 31);
     const double normal = meanLuma(picture(QStringLiteral("bitmap/%1").arg(b.normal)), all);
@@ -92,18 +93,18 @@ TEST_P(ButtonFaces, HoverIsBrighterAndPressedDarkerThanNormal)
     EXPECT_LT(meanLuma(picture(QStringLiteral("bitmap/%1").arg(b.pressed)), all), normal - 5.0);
 }
 
-TEST_P(ButtonFaces, DisabledIsGreyed)
-{
+TEST_P(ButtonFaces, DisabledIsGreyed) {
     const ButtonCase& b = GetParam();
-    if (b.disabled == b.normal) GTEST_SKIP() << "the exit button shows its normal face when disabled";
+    if (b.disabled == b.normal)
+        GTEST_SKIP() << "the exit button shows its normal face when disabled";
     const QRect plate(4, 4, 47, 23);
     const double normal = meanChroma(picture(QStringLiteral("bitmap/%1").arg(b.normal)), plate);
-    EXPECT_LT(meanChroma(picture(QStringLiteral("bitmap/%1").arg(b.disabled)), plate), normal / 3.0);
+    EXPECT_LT(meanChroma(picture(QStringLiteral("bitmap/%1").arg(b.disabled)), plate),
+              normal / 3.0);
 }
 
 // The faces are painted over the background where the button sits, so their corners blend in.
-TEST_P(ButtonFaces, CornersMatchTheBackgroundBeneath)
-{
+TEST_P(ButtonFaces, CornersMatchTheBackgroundBeneath) {
     const ButtonCase& b = GetParam();
     const QImage board = picture(QStringLiteral("bitmap/151"));
     ASSERT_FALSE(board.isNull());
@@ -130,17 +131,18 @@ struct FlameCase {
     bool whiteStone;
 };
 
-void PrintTo(const FlameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FlameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Flames : public ::testing::TestWithParam<FlameCase> {
 protected:
-    QImage frame(int i) const
-    {
-        return picture(QStringLiteral("png/%1").arg(GetParam().first + i)).convertToFormat(QImage::Format_ARGB32);
+    QImage frame(int i) const {
+        return picture(QStringLiteral("png/%1").arg(GetParam().first + i))
+            .convertToFormat(QImage::Format_ARGB32);
     }
 
-    static double difference(const QImage& a, const QImage& b)
-    {
+    static double difference(const QImage& a, const QImage& b) {
         double sum = 0.0;
         for (int y = 0; y < a.height(); ++y)
             for (int x = 0; x < a.width(); ++x)
@@ -150,8 +152,7 @@ protected:
     }
 };
 
-TEST_P(Flames, AreFive171SquaresWithTransparentEdges)
-{
+TEST_P(Flames, AreFive171SquaresWithTransparentEdges) {
     for (int i = 0; i < 5; ++i) {
         const QImage f = frame(i);
         ASSERT_FALSE(f.isNull()) << i;
@@ -183,8 +184,7 @@ TEST_P(Flames, AreFive171SquaresWithTransparentEdges)
 }
 
 // Frames move, and the last leads into the first no more abruptly than any other step.
-TEST_P(Flames, AnimateAndLoopSmoothly)
-{
+TEST_P(Flames, AnimateAndLoopSmoothly) {
     std::vector<double> steps;
     for (int i = 0; i < 5; ++i) steps.push_back(difference(frame(i), frame((i + 1) % 5)));
     const auto [least, most] = std::minmax_element(steps.begin(), steps.end());
@@ -192,8 +192,7 @@ TEST_P(Flames, AnimateAndLoopSmoothly)
     EXPECT_LT(*most, 2.0 * *least);
 }
 
-TEST_P(Flames, BurnTheRightStone)
-{
+TEST_P(Flames, BurnTheRightStone) {
     // The top of the stone's face shows through the fire.
     const double face = meanLuma(frame(0), QRect(70, 20, 30, 20));
     if (GetParam().whiteStone) {
@@ -204,13 +203,13 @@ TEST_P(Flames, BurnTheRightStone)
 }
 
 INSTANTIATE_TEST_SUITE_P(BurningStones, Flames,
-                         ::testing::Values(FlameCase{"black", 165, false}, FlameCase{"white", 170, true}),
+                         ::testing::Values(FlameCase{"black", 165, false},
+                                           FlameCase{"white", 170, true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // ---- Icon ---------------------------------------------------------------------------------------
 
-TEST(Icon, Is64SquareWithTransparentCornersAndAnOpaqueBoard)
-{
+TEST(Icon, Is64SquareWithTransparentCornersAndAnOpaqueBoard) {
     const QImage icon = picture(QStringLiteral("icon/128")).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.size(), QSize(64, 64));

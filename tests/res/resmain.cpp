@@ -1,9 +1,9 @@
 // Test main: a headless GUI application (nothing is shown), as the generator the tests run uses.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[])
-{
+#include <QGuiApplication>
+
+int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,27 +1,28 @@
 // The resource list names exactly the assets the window asks for, under the aliases it uses.
+#include <gtest/gtest.h>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QSet>
-#include <gtest/gtest.h>
 
 namespace {
 
-const QStringList& expectedAliases()
-{
+const QStringList& expectedAliases() {
     static const QStringList aliases = [] {
         QStringList list;
-        for (int n : {151, 154, 155, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 181, 182, 183, 184})
+        for (int n : {151, 154, 155, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 181,
+                      182, 183, 184})
             list << QStringLiteral("bitmap/%1").arg(n);
         for (int n = 165; n <= 174; ++n) list << QStringLiteral("png/%1").arg(n);
         for (int n : {4, 156, 157, 159, 161, 162, 164}) list << QStringLiteral("wave/%1").arg(n);
-        list << QStringLiteral("cursor/153") << QStringLiteral("cursor/155") << QStringLiteral("icon/128");
+        list << QStringLiteral("cursor/153") << QStringLiteral("cursor/155")
+             << QStringLiteral("icon/128");
         return list;
     }();
     return aliases;
 }
 
-TEST(ResourceList, NamesEveryAssetTheWindowLoads)
-{
+TEST(ResourceList, NamesEveryAssetTheWindowLoads) {
     for (const QString& alias : expectedAliases()) {
         QFile file(QStringLiteral(":/") + alias);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(alias);
@@ -29,8 +30,7 @@ TEST(ResourceList, NamesEveryAssetTheWindowLoads)
     }
 }
 
-TEST(ResourceList, HoldsNothingElseUnderTheAssetFolders)
-{
+TEST(ResourceList, HoldsNothingElseUnderTheAssetFolders) {
     const QSet<QString> expected(expectedAliases().begin(), expectedAliases().end());
     for (const char* folder : {"bitmap", "png", "wave", "cursor", "icon"}) {
         QDirIterator it(QStringLiteral(":/") + QLatin1String(folder), QDir::Files);

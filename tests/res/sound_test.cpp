@@ -1,7 +1,8 @@
 // The seven sounds: 16-bit PCM mono WAV of their set lengths, with headroom, no DC and no clicks.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "assetprobe.h"
 
@@ -14,21 +15,23 @@ struct SoundCase {
     double loudestPeakDb;
 };
 
-assettest::Wave load(const char* alias)
-{
+assettest::Wave load(const char* alias) {
     QFile file(QStringLiteral(":/") + QLatin1String(alias));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return assettest::parseWave(file.readAll());
 }
 
-double dbfs(double sample) { return 20.0 * std::log10(std::max(std::abs(sample), 1e-9) / 32768.0); }
+double dbfs(double sample) {
+    return 20.0 * std::log10(std::max(std::abs(sample), 1e-9) / 32768.0);
+}
 
-void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.alias; }
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.alias;
+}
 
 class Sound : public ::testing::TestWithParam<SoundCase> {};
 
-TEST_P(Sound, IsMono16BitPcmOfItsLength)
-{
+TEST_P(Sound, IsMono16BitPcmOfItsLength) {
     const assettest::Wave wave = load(GetParam().alias);
     ASSERT_TRUE(wave.valid);
     EXPECT_EQ(wave.format, 1);
@@ -38,8 +41,7 @@ TEST_P(Sound, IsMono16BitPcmOfItsLength)
     EXPECT_NEAR(wave.seconds(), GetParam().seconds, 0.010);
 }
 
-TEST_P(Sound, PeaksWithHeadroomAndIsNotSilent)
-{
+TEST_P(Sound, PeaksWithHeadroomAndIsNotSilent) {
     const assettest::Wave wave = load(GetParam().alias);
     ASSERT_TRUE(wave.valid);
     int peak = 0;
@@ -49,8 +51,7 @@ TEST_P(Sound, PeaksWithHeadroomAndIsNotSilent)
     EXPECT_GE(dbfs(peak), GetParam().quietestPeakDb);
 }
 
-TEST_P(Sound, HasNoDcOffset)
-{
+TEST_P(Sound, HasNoDcOffset) {
     const assettest::Wave wave = load(GetParam().alias);
     ASSERT_TRUE(wave.valid);
     ASSERT_FALSE(wave.samples.empty());
@@ -60,8 +61,7 @@ TEST_P(Sound, HasNoDcOffset)
 }
 
 // A sound that starts or stops at a high level clicks; both ends fade to silence.
-TEST_P(Sound, FadesInAndOut)
-{
+TEST_P(Sound, FadesInAndOut) {
     const assettest::Wave wave = load(GetParam().alias);
     ASSERT_TRUE(wave.valid);
     ASSERT_GT(wave.samples.size(), 100u);
@@ -73,7 +73,8 @@ TEST_P(Sound, FadesInAndOut)
     const std::size_t ms = static_cast<std::size_t>(wave.sampleRate / 1000);
     int head = 0;
     int tail = 0;
-    for (std::size_t i = 0; i < ms / 4; ++i) head = std::max(head, std::abs(static_cast<int>(wave.samples[i])));
+    for (std::size_t i = 0; i < ms / 4; ++i)
+        head = std::max(head, std::abs(static_cast<int>(wave.samples[i])));
     for (std::size_t i = wave.samples.size() - ms; i < wave.samples.size(); ++i)
         tail = std::max(tail, std::abs(static_cast<int>(wave.samples[i])));
     EXPECT_LE(head, peak / 4) << "first quarter millisecond";

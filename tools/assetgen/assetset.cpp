@@ -51,21 +51,22 @@ struct SoundEntry {
 };
 
 constexpr SoundEntry kSounds[] = {
-    {4, Sound::WindowOpens, "window_opens"},   {156, Sound::NotAMove, "not_a_move"},
-    {157, Sound::ComputerStone, "computer_stone"}, {159, Sound::HoverTick, "hover_tick"},
-    {161, Sound::GameOver, "game_over"},       {162, Sound::Closing, "closing"},
+    {4, Sound::WindowOpens, "window_opens"},
+    {156, Sound::NotAMove, "not_a_move"},
+    {157, Sound::ComputerStone, "computer_stone"},
+    {159, Sound::HoverTick, "hover_tick"},
+    {161, Sound::GameOver, "game_over"},
+    {162, Sound::Closing, "closing"},
     {164, Sound::NewGame, "new_game"},
 };
 
-GeneratedAsset picture(const QString& kind, int number, const QString& file, QImage image)
-{
+GeneratedAsset picture(const QString& kind, int number, const QString& file, QImage image) {
     return {QStringLiteral("%1/%2").arg(kind).arg(number), file, std::move(image), {}};
 }
 
 }  // namespace
 
-std::vector<GeneratedAsset> generateAssets(int scale)
-{
+std::vector<GeneratedAsset> generateAssets(int scale) {
     std::vector<GeneratedAsset> assets;
     const QImage board = paintBoard(scale);
     assets.push_back(picture("bitmap", 151, "bitmaps/board.png", board));
@@ -74,45 +75,53 @@ std::vector<GeneratedAsset> generateAssets(int scale)
     assets.push_back(picture("bitmap", 155, "bitmaps/stone_black.png",
                              paintStoneBitmap(StoneColour::Black, scale)));
     for (const FaceEntry& face : kFaces) {
-        assets.push_back(picture("bitmap", face.number,
-                                 QStringLiteral("bitmaps/buttons/%1.png").arg(QLatin1String(face.file)),
-                                 paintButtonFace(board, face.button, face.state, scale)));
+        assets.push_back(
+            picture("bitmap", face.number,
+                    QStringLiteral("bitmaps/buttons/%1.png").arg(QLatin1String(face.file)),
+                    paintButtonFace(board, face.button, face.state, scale)));
     }
     for (int frame = 0; frame < kFlameFrames; ++frame) {
-        assets.push_back(picture("png", 165 + frame, QStringLiteral("flames/black_%1.png").arg(frame + 1),
+        assets.push_back(picture("png", 165 + frame,
+                                 QStringLiteral("flames/black_%1.png").arg(frame + 1),
                                  paintFlameFrame(StoneColour::Black, frame, scale)));
     }
     for (int frame = 0; frame < kFlameFrames; ++frame) {
-        assets.push_back(picture("png", 170 + frame, QStringLiteral("flames/white_%1.png").arg(frame + 1),
+        assets.push_back(picture("png", 170 + frame,
+                                 QStringLiteral("flames/white_%1.png").arg(frame + 1),
                                  paintFlameFrame(StoneColour::White, frame, scale)));
     }
     for (const SoundEntry& sound : kSounds) {
         assets.push_back({QStringLiteral("wave/%1").arg(sound.number),
-                          QStringLiteral("sounds/%1.wav").arg(QLatin1String(sound.file)), {},
+                          QStringLiteral("sounds/%1.wav").arg(QLatin1String(sound.file)),
+                          {},
                           soundFile(sound.sound)});
     }
-    assets.push_back(picture("cursor", 153, "cursors/hand_white_cuff.png", paintCursor(Cuff::White, scale)));
-    assets.push_back(picture("cursor", 155, "cursors/hand_black_cuff.png", paintCursor(Cuff::Black, scale)));
+    assets.push_back(
+        picture("cursor", 153, "cursors/hand_white_cuff.png", paintCursor(Cuff::White, scale)));
+    assets.push_back(
+        picture("cursor", 155, "cursors/hand_black_cuff.png", paintCursor(Cuff::Black, scale)));
     assets.push_back(picture("icon", 128, "icon/quillfen.png", paintIcon(scale)));
     return assets;
 }
 
-QByteArray resourceList(const std::vector<GeneratedAsset>& assets)
-{
+QByteArray resourceList(const std::vector<GeneratedAsset>& assets) {
     QByteArray qrc;
     qrc += "<!DOCTYPE RCC>\n";
-    qrc += "<!-- Written by tools/assetgen (quillfen_assetgen res docs); change the generator, not this file. -->\n";
+    qrc +=
+        "<!-- Written by tools/assetgen (quillfen_assetgen res docs); change the generator, not "
+        "this file. -->\n";
     qrc += "<RCC version=\"1.0\">\n";
     qrc += "  <qresource prefix=\"/\">\n";
     for (const GeneratedAsset& asset : assets)
-        qrc += QStringLiteral("    <file alias=\"%1\">%2</file>\n").arg(asset.alias, asset.file).toUtf8();
+        qrc += QStringLiteral("    <file alias=\"%1\">%2</file>\n")
+                   .arg(asset.alias, asset.file)
+                   .toUtf8();
     qrc += "  </qresource>\n";
     qrc += "</RCC>\n";
     return qrc;
 }
 
-bool writeAssets(const std::vector<GeneratedAsset>& assets, const QString& resDir, QString& error)
-{
+bool writeAssets(const std::vector<GeneratedAsset>& assets, const QString& resDir, QString& error) {
     const QDir dir(resDir);
     for (const GeneratedAsset& asset : assets) {
         const QString path = dir.filePath(asset.file);
@@ -123,7 +132,8 @@ bool writeAssets(const std::vector<GeneratedAsset>& assets, const QString& resDi
         bool written = false;
         if (asset.image.isNull()) {
             QFile file(path);
-            written = file.open(QIODevice::WriteOnly) && file.write(asset.bytes) == asset.bytes.size();
+            written =
+                file.open(QIODevice::WriteOnly) && file.write(asset.bytes) == asset.bytes.size();
         } else {
             written = asset.image.save(path, "PNG");
         }

@@ -10,10 +10,10 @@
 namespace assetgen {
 
 struct GeneratedAsset {
-    QString alias;       // "bitmap/151", "wave/161", ...
-    QString file;        // relative to res/, e.g. "bitmaps/board.png"
-    QImage image;        // pictures, cursors, icon
-    QByteArray bytes;    // sounds: the complete WAV file
+    QString alias;     // "bitmap/151", "wave/161", ...
+    QString file;      // relative to res/, e.g. "bitmaps/board.png"
+    QImage image;      // pictures, cursors, icon
+    QByteArray bytes;  // sounds: the complete WAV file
 };
 
 // Every asset of the product, in resource-list order. Needs the fonts loaded.

@@ -10,34 +10,35 @@ namespace {
 
 using namespace layout;
 
-QString caption(Button button)
-{
+QString caption(Button button) {
     switch (button) {
-        case Button::Settings: return QStringLiteral("设置");
-        case Button::Start: return QStringLiteral("开始");
-        case Button::Undo: return QStringLiteral("悔棋");
-        case Button::Exit: return QStringLiteral("退出");
+        case Button::Settings:
+            return QStringLiteral("设置");
+        case Button::Start:
+            return QStringLiteral("开始");
+        case Button::Undo:
+            return QStringLiteral("悔棋");
+        case Button::Exit:
+            return QStringLiteral("退出");
     }
     return {};
 }
 
-ButtonSpot spotOf(Button button)
-{
+ButtonSpot spotOf(Button button) {
     for (const ButtonSpot& spot : kButtonSpots)
         if (spot.button == button) return spot;
     return kButtonSpots[0];
 }
 
 struct Look {
-    QColor top;        // plaque colour at its upper edge
-    QColor bottom;     // and at its lower edge
-    QColor ink;        // caption
-    QColor emboss;     // the lit lower edge of the carved caption
-    double sink;       // how far the face is pushed in, in pixels
+    QColor top;     // plaque colour at its upper edge
+    QColor bottom;  // and at its lower edge
+    QColor ink;     // caption
+    QColor emboss;  // the lit lower edge of the carved caption
+    double sink;    // how far the face is pushed in, in pixels
 };
 
-Look lookOf(FaceState state)
-{
+Look lookOf(FaceState state) {
     switch (state) {
         case FaceState::Hover:
             return {QColor(252, 226, 172), QColor(230, 190, 122), QColor(62, 36, 18),
@@ -48,14 +49,14 @@ Look lookOf(FaceState state)
         case FaceState::Disabled:
             return {QColor(170, 166, 160), QColor(146, 142, 136), QColor(112, 108, 102),
                     QColor(210, 206, 200, 90), 0.0};
-        case FaceState::Normal: break;
+        case FaceState::Normal:
+            break;
     }
     return {QColor(236, 206, 150), QColor(208, 166, 102), QColor(62, 36, 18),
             QColor(255, 240, 210, 100), 0.0};
 }
 
-void paintPlaque(QPainter& painter, Button button, FaceState state)
-{
+void paintPlaque(QPainter& painter, Button button, FaceState state) {
     const Look look = lookOf(state);
     const QRectF plate(0.5, 0.5, kButtonWidth - 1.0, kButtonHeight - 1.0);
     constexpr double kRound = 5.0;
@@ -80,7 +81,8 @@ void paintPlaque(QPainter& painter, Button button, FaceState state)
         // Raised: a lit upper bevel and a darker lower one.
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(QColor(255, 250, 235, state == FaceState::Disabled ? 70 : 130), 1.0));
-        painter.drawLine(QPointF(inner.left() + 3, inner.top()), QPointF(inner.right() - 3, inner.top()));
+        painter.drawLine(QPointF(inner.left() + 3, inner.top()),
+                         QPointF(inner.right() - 3, inner.top()));
         painter.setPen(QPen(QColor(70, 40, 16, state == FaceState::Disabled ? 40 : 70), 1.0));
         painter.drawLine(QPointF(inner.left() + 3, inner.bottom()),
                          QPointF(inner.right() - 3, inner.bottom()));
@@ -98,11 +100,10 @@ void paintPlaque(QPainter& painter, Button button, FaceState state)
 
 }  // namespace
 
-QImage paintButtonFace(const QImage& board, Button button, FaceState state, int scale)
-{
+QImage paintButtonFace(const QImage& board, Button button, FaceState state, int scale) {
     const ButtonSpot spot = spotOf(button);
-    QImage face = board.copy(spot.x * scale, spot.y * scale, kButtonWidth * scale,
-                             kButtonHeight * scale);
+    QImage face =
+        board.copy(spot.x * scale, spot.y * scale, kButtonWidth * scale, kButtonHeight * scale);
     QPainter painter(&face);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing, true);

@@ -10,8 +10,7 @@ namespace assetgen {
 namespace {
 
 // Pixels whose centre lies inside `shape` (no antialiasing: a cursor has no half tones).
-QImage rasterise(const QPainterPath& shape, int scale)
-{
+QImage rasterise(const QPainterPath& shape, int scale) {
     const int size = layout::kCursorSize * scale;
     QImage mask(size, size, QImage::Format_Grayscale8);
     mask.fill(0);
@@ -24,23 +23,21 @@ QImage rasterise(const QPainterPath& shape, int scale)
     return mask;
 }
 
-bool inside(const QImage& mask, int x, int y)
-{
+bool inside(const QImage& mask, int x, int y) {
     return x >= 0 && y >= 0 && x < mask.width() && y < mask.height() &&
            mask.constScanLine(y)[x] != 0;
 }
 
 // Paints one part of the hand over what is already there: its outline (the pixels within `width`
 // of the part, on the cross, so curves stay thin) in black, then its face.
-void stampPart(QImage& cursor, const QImage& mask, QRgb face, int width)
-{
+void stampPart(QImage& cursor, const QImage& mask, QRgb face, int width) {
     for (int y = 0; y < cursor.height(); ++y) {
         for (int x = 0; x < cursor.width(); ++x) {
             if (inside(mask, x, y)) continue;
             bool edge = false;
             for (int d = 1; d <= width && !edge; ++d)
-                edge = inside(mask, x - d, y) || inside(mask, x + d, y) ||
-                       inside(mask, x, y - d) || inside(mask, x, y + d);
+                edge = inside(mask, x - d, y) || inside(mask, x + d, y) || inside(mask, x, y - d) ||
+                       inside(mask, x, y + d);
             if (edge) cursor.setPixel(x, y, qRgba(0, 0, 0, 255));
         }
     }
@@ -49,15 +46,13 @@ void stampPart(QImage& cursor, const QImage& mask, QRgb face, int width)
             if (inside(mask, x, y)) cursor.setPixel(x, y, face);
 }
 
-QPainterPath roundedPart(double left, double top, double right, double bottom, double radius)
-{
+QPainterPath roundedPart(double left, double top, double right, double bottom, double radius) {
     QPainterPath path;
     path.addRoundedRect(QRectF(left, top, right - left, bottom - top), radius, radius);
     return path;
 }
 
-QPainterPath thumb()
-{
+QPainterPath thumb() {
     QPainterPath path;
     path.moveTo(6.0, 18.0);
     path.lineTo(3.2, 14.6);
@@ -70,8 +65,7 @@ QPainterPath thumb()
 
 }  // namespace
 
-QImage paintCursor(Cuff cuff, int scale)
-{
+QImage paintCursor(Cuff cuff, int scale) {
     const int size = layout::kCursorSize * scale;
     QImage cursor(size, size, QImage::Format_ARGB32);
     cursor.fill(Qt::transparent);
@@ -79,7 +73,7 @@ QImage paintCursor(Cuff cuff, int scale)
 
     // Back to front, so that each finger's outline separates it from the one behind.
     const std::vector<QPainterPath> hand = {
-        roundedPart(5.0, 15.0, 25.0, 27.0, 4.0),   // palm
+        roundedPart(5.0, 15.0, 25.0, 27.0, 4.0),  // palm
         thumb(),
         roundedPart(22.0, 14.0, 25.0, 21.0, 1.5),  // little finger
         roundedPart(17.0, 11.5, 21.0, 20.0, 2.0),  // ring finger

@@ -37,8 +37,7 @@ struct Layer {
     double baseShift;  // sideways, so the layers do not nest like a drawing of a flame
 };
 
-std::vector<Tongue> makeTongues()
-{
+std::vector<Tongue> makeTongues() {
     Rng rng(0xF1A3E5ULL);
     std::vector<Tongue> tongues;
     constexpr int kCount = 9;
@@ -59,8 +58,7 @@ std::vector<Tongue> makeTongues()
     return tongues;
 }
 
-QPainterPath tonguePath(QPointF base, double halfWidth, double height, double tipShift)
-{
+QPainterPath tonguePath(QPointF base, double halfWidth, double height, double tipShift) {
     const QPointF tip = base + QPointF(tipShift, -height);
     QPainterPath path;
     path.moveTo(base + QPointF(-halfWidth, 0));
@@ -68,17 +66,19 @@ QPainterPath tonguePath(QPointF base, double halfWidth, double height, double ti
                  tip + QPointF(-halfWidth * 0.2 - tipShift * 0.6, height * 0.35), tip);
     path.cubicTo(tip + QPointF(halfWidth * 0.2 - tipShift * 0.6, height * 0.35),
                  base + QPointF(halfWidth, -height * 0.45), base + QPointF(halfWidth, 0));
-    path.cubicTo(base + QPointF(halfWidth, halfWidth * 0.8), base + QPointF(-halfWidth, halfWidth * 0.8),
-                 base + QPointF(-halfWidth, 0));
+    path.cubicTo(base + QPointF(halfWidth, halfWidth * 0.8),
+                 base + QPointF(-halfWidth, halfWidth * 0.8), base + QPointF(-halfWidth, 0));
     return path;
 }
 
-void paintTongues(QPainter& painter, const std::vector<Tongue>& tongues, const Layer& layer, double phase)
-{
+void paintTongues(QPainter& painter, const std::vector<Tongue>& tongues, const Layer& layer,
+                  double phase) {
     for (const Tongue& t : tongues) {
-        const double h = t.height * layer.heightFactor *
-                         (1.0 + 0.16 * std::sin(phase + t.phases[0]) + 0.07 * std::sin(2 * phase + t.phases[1]));
-        const double w = t.halfWidth * layer.widthFactor * (1.0 + 0.10 * std::sin(phase + t.phases[2]));
+        const double h =
+            t.height * layer.heightFactor *
+            (1.0 + 0.16 * std::sin(phase + t.phases[0]) + 0.07 * std::sin(2 * phase + t.phases[1]));
+        const double w =
+            t.halfWidth * layer.widthFactor * (1.0 + 0.10 * std::sin(phase + t.phases[2]));
         const double shift = t.sway * std::sin(phase + t.phases[3]);
         const QPointF base = t.base + QPointF(layer.baseShift, 0);
         QLinearGradient fill(base, base + QPointF(shift, -h));
@@ -94,8 +94,7 @@ void paintTongues(QPainter& painter, const std::vector<Tongue>& tongues, const L
 }
 
 // Nothing may end in a hard edge at the border of the picture: the last few pixels fade out.
-void fadeBorder(QImage& image, int scale)
-{
+void fadeBorder(QImage& image, int scale) {
     const double band = 8.0 * scale;
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -112,8 +111,7 @@ void fadeBorder(QImage& image, int scale)
     }
 }
 
-void paintGlow(QPainter& painter, double phase)
-{
+void paintGlow(QPainter& painter, double phase) {
     const double pulse = 1.0 + 0.05 * std::sin(phase);
     QRadialGradient glow(QPointF(kCentre, kCentre + 10), kSize * 0.62 * pulse);
     glow.setColorAt(0.0, QColor(255, 140, 30, 150));
@@ -123,8 +121,7 @@ void paintGlow(QPainter& painter, double phase)
     painter.drawRect(QRectF(0, 0, kSize, kSize));
 }
 
-void paintFirelitStone(QPainter& painter, StoneColour colour)
-{
+void paintFirelitStone(QPainter& painter, StoneColour colour) {
     drawStone(painter, QPointF(kCentre, kCentre), kStoneRadius, colour);
     // Firelight from below warms the stone's face.
     QRadialGradient light(QPointF(kCentre, kCentre + kStoneRadius), kStoneRadius * 1.6);
@@ -136,8 +133,7 @@ void paintFirelitStone(QPainter& painter, StoneColour colour)
 
 }  // namespace
 
-QImage paintFlameFrame(StoneColour colour, int frame, int scale)
-{
+QImage paintFlameFrame(StoneColour colour, int frame, int scale) {
     const int size = layout::kFlameSize * scale;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -9,19 +9,19 @@ namespace {
 QString g_captionFamily;
 QString g_titleFamily;
 
-QString registerFont(const char* path, QString& error)
-{
+QString registerFont(const char* path, QString& error) {
     const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    const QStringList families =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
-        error = QStringLiteral("cannot load font %1 (scripts/setup.sh installs it)").arg(QLatin1String(path));
+        error = QStringLiteral("cannot load font %1 (scripts/setup.sh installs it)")
+                    .arg(QLatin1String(path));
         return {};
     }
     return families.first();
 }
 
-QFont makeFont(const QString& family, int pixelSize)
-{
+QFont makeFont(const QString& family, int pixelSize) {
     QFont font(family);
     font.setPixelSize(pixelSize);
     // Outlines without hinting scale exactly with --scale and do not depend on a hinting engine.
@@ -32,16 +32,19 @@ QFont makeFont(const QString& family, int pixelSize)
 
 }  // namespace
 
-bool loadFonts(QString& error)
-{
+bool loadFonts(QString& error) {
     g_captionFamily = registerFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", error);
     if (g_captionFamily.isEmpty()) return false;
     g_titleFamily = registerFont("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", error);
     return !g_titleFamily.isEmpty();
 }
 
-QFont captionFont(int pixelSize) { return makeFont(g_captionFamily, pixelSize); }
+QFont captionFont(int pixelSize) {
+    return makeFont(g_captionFamily, pixelSize);
+}
 
-QFont titleFont(int pixelSize) { return makeFont(g_titleFamily, pixelSize); }
+QFont titleFont(int pixelSize) {
+    return makeFont(g_titleFamily, pixelSize);
+}
 
 }  // namespace assetgen

@@ -11,28 +11,29 @@ namespace assetgen {
 namespace {
 
 constexpr double kSize = layout::kIconSize;
-constexpr double kTile = 56.0;        // the wooden tile, leaving room for its shadow
+constexpr double kTile = 56.0;  // the wooden tile, leaving room for its shadow
 constexpr double kTileOrigin = 3.0;
-constexpr double kSpacing = 11.0;     // grid spacing on the tile
+constexpr double kSpacing = 11.0;  // grid spacing on the tile
 constexpr double kFirstLine = kTileOrigin + 6.0;
 
-QImage woodTile(int scale)
-{
+QImage woodTile(int scale) {
     // The board's own wood, sampled more coarsely so the grain still shows at this size.
     const int size = static_cast<int>(kTile) * scale;
     QImage wood(size, size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            wood.setPixel(x, y, kayaWood(200 + (x + 0.5) * 3.0 / scale, 140 + (y + 0.5) * 3.0 / scale));
+            wood.setPixel(x, y,
+                          kayaWood(200 + (x + 0.5) * 3.0 / scale, 140 + (y + 0.5) * 3.0 / scale));
     return wood;
 }
 
-QPointF point(int column, int row) { return {kFirstLine + kSpacing * column, kFirstLine + kSpacing * row}; }
+QPointF point(int column, int row) {
+    return {kFirstLine + kSpacing * column, kFirstLine + kSpacing * row};
+}
 
 }  // namespace
 
-QImage paintIcon(int scale)
-{
+QImage paintIcon(int scale) {
     const int size = layout::kIconSize * scale;
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);

@@ -17,22 +17,19 @@
 
 namespace {
 
-int usage()
-{
+int usage() {
     std::fputs("usage: quillfen_assetgen [--scale N] <res-dir> [<docs-dir>]\n", stderr);
     return 2;
 }
 
-int fail(const QString& message)
-{
+int fail(const QString& message) {
     std::fprintf(stderr, "quillfen_assetgen: %s\n", qPrintable(message));
     return 1;
 }
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Fonts need a GUI application, but nothing is shown: run without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -5,8 +5,7 @@
 namespace assetgen {
 namespace {
 
-double latticeValue(std::int64_t ix, std::int64_t iy, std::uint32_t seed)
-{
+double latticeValue(std::int64_t ix, std::int64_t iy, std::uint32_t seed) {
     std::uint64_t h = static_cast<std::uint64_t>(ix) * 0x9E3779B97F4A7C15ULL;
     h ^= static_cast<std::uint64_t>(iy) * 0xC2B2AE3D27D4EB4FULL;
     h ^= static_cast<std::uint64_t>(seed) * 0x165667B19E3779F9ULL;
@@ -17,12 +16,13 @@ double latticeValue(std::int64_t ix, std::int64_t iy, std::uint32_t seed)
 }
 
 // Quintic fade: continuous second derivative, so no creases show between lattice cells.
-double fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
+double fade(double t) {
+    return t * t * t * (t * (t * 6.0 - 15.0) + 10.0);
+}
 
 }  // namespace
 
-double valueNoise(double x, double y, std::uint32_t seed)
-{
+double valueNoise(double x, double y, std::uint32_t seed) {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
     const auto ix = static_cast<std::int64_t>(fx);
@@ -36,8 +36,7 @@ double valueNoise(double x, double y, std::uint32_t seed)
     return (a + (b - a) * u) * (1.0 - v) + (c + (d - c) * u) * v;
 }
 
-double fbm(double x, double y, std::uint32_t seed, int octaves)
-{
+double fbm(double x, double y, std::uint32_t seed, int octaves) {
     double sum = 0.0;
     double weight = 1.0;
     double total = 0.0;

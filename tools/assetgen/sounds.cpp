@@ -8,11 +8,10 @@ namespace {
 using namespace synth;
 
 // D major pentatonic, the scale of every phrase: calm, and no note can clash with another.
-constexpr double kA3 = 220.00, kD4 = 293.66, kA4 = 440.00, kB4 = 493.88, kD5 = 587.33,
-                 kE5 = 659.26, kFs5 = 739.99, kA5 = 880.00, kB5 = 987.77, kD6 = 1174.66;
+constexpr double kA3 = 220.00, kD4 = 293.66, kA4 = 440.00, kB4 = 493.88, kD5 = 587.33, kE5 = 659.26,
+                 kFs5 = 739.99, kA5 = 880.00, kB5 = 987.77, kD6 = 1174.66;
 
-Buffer windowOpens()
-{
+Buffer windowOpens() {
     Buffer b = silence(0.34);
     addMarimba(b, 0.0, kD5, 0.7);
     addMarimba(b, 0.075, kA5, 0.6);
@@ -21,8 +20,7 @@ Buffer windowOpens()
     return b;
 }
 
-Buffer notAMove()
-{
+Buffer notAMove() {
     // Two low, muffled notes falling a minor third: a gentle "no", not an alarm.
     Buffer b = silence(0.52);
     const std::vector<Partial> felt{{1.0, 1.0, 0.09}, {2.0, 0.22, 0.05}, {3.0, 0.06, 0.03}};
@@ -33,12 +31,14 @@ Buffer notAMove()
     return b;
 }
 
-Buffer computerStone()
-{
+Buffer computerStone() {
     // Slate on kaya: the wood's few damped modes, a low thud of the board and the hard contact.
     Buffer b = silence(0.09);
     addTone(b, 0.0, 1.0, 1.0,
-            {{245.0, 0.45, 0.028}, {760.0, 1.0, 0.016}, {1570.0, 0.65, 0.010}, {2830.0, 0.4, 0.006},
+            {{245.0, 0.45, 0.028},
+             {760.0, 1.0, 0.016},
+             {1570.0, 0.65, 0.010},
+             {2830.0, 0.4, 0.006},
              {4150.0, 0.22, 0.0035}},
             0.0004);
     Rng rng(0x70C4ULL);
@@ -47,8 +47,7 @@ Buffer computerStone()
     return b;
 }
 
-Buffer hoverTick()
-{
+Buffer hoverTick() {
     Buffer b = silence(0.03);
     addTone(b, 0.0, 1.0, 1.0, {{2350.0, 1.0, 0.004}, {3900.0, 0.45, 0.0025}}, 0.0003);
     Rng rng(0x71C4ULL);
@@ -57,8 +56,7 @@ Buffer hoverTick()
     return b;
 }
 
-Buffer gameOver()
-{
+Buffer gameOver() {
     Buffer b = silence(1.75);
     const double notes[] = {kD5, kE5, kFs5, kA5, kB5, kD6};
     for (int i = 0; i < 6; ++i) addBell(b, 0.09 * i, notes[i], 0.55, 0.5);
@@ -72,8 +70,7 @@ Buffer gameOver()
     return b;
 }
 
-Buffer closing()
-{
+Buffer closing() {
     Buffer b = silence(1.87);
     const double notes[] = {kA5, kFs5, kE5, kD5};
     for (int i = 0; i < 4; ++i) addMarimba(b, 0.15 * i, notes[i], 0.65);
@@ -86,8 +83,7 @@ Buffer closing()
     return b;
 }
 
-Buffer newGame()
-{
+Buffer newGame() {
     Buffer b = silence(1.88);
     const double notes[] = {kA4, kB4, kD5, kE5};
     for (int i = 0; i < 4; ++i) addMarimba(b, 0.12 * i, notes[i], 0.6);
@@ -103,20 +99,28 @@ Buffer newGame()
 
 }  // namespace
 
-Buffer renderSound(Sound sound)
-{
+Buffer renderSound(Sound sound) {
     switch (sound) {
-        case Sound::WindowOpens: return windowOpens();
-        case Sound::NotAMove: return notAMove();
-        case Sound::ComputerStone: return computerStone();
-        case Sound::HoverTick: return hoverTick();
-        case Sound::GameOver: return gameOver();
-        case Sound::Closing: return closing();
-        case Sound::NewGame: return newGame();
+        case Sound::WindowOpens:
+            return windowOpens();
+        case Sound::NotAMove:
+            return notAMove();
+        case Sound::ComputerStone:
+            return computerStone();
+        case Sound::HoverTick:
+            return hoverTick();
+        case Sound::GameOver:
+            return gameOver();
+        case Sound::Closing:
+            return closing();
+        case Sound::NewGame:
+            return newGame();
     }
     return {};
 }
 
-QByteArray soundFile(Sound sound) { return wavFile(renderSound(sound)); }
+QByteArray soundFile(Sound sound) {
+    return wavFile(renderSound(sound));
+}
 
 }  // namespace assetgen

@@ -9,8 +9,7 @@
 namespace assetgen {
 namespace {
 
-void drawWhite(QPainter& painter, QPointF c, double r)
-{
+void drawWhite(QPainter& painter, QPointF c, double r) {
     const QPointF light = c + QPointF(-0.38 * r, -0.42 * r);
     QRadialGradient body(c, r, light);
     body.setColorAt(0.0, QColor(255, 255, 252));
@@ -34,8 +33,7 @@ void drawWhite(QPainter& painter, QPointF c, double r)
     painter.restore();
 }
 
-void drawBlack(QPainter& painter, QPointF c, double r)
-{
+void drawBlack(QPainter& painter, QPointF c, double r) {
     const QPointF light = c + QPointF(-0.36 * r, -0.42 * r);
     QRadialGradient body(c, r, light);
     // The darkest tone stays a near-black, so the window's black key never bites into the stone.
@@ -47,8 +45,7 @@ void drawBlack(QPainter& painter, QPointF c, double r)
     painter.drawEllipse(c, r, r);
 }
 
-void drawSheen(QPainter& painter, QPointF c, double r, StoneColour colour)
-{
+void drawSheen(QPainter& painter, QPointF c, double r, StoneColour colour) {
     // A soft reflection of the light on the polished face.
     const QPointF spot = c + QPointF(-0.36 * r, -0.40 * r);
     QRadialGradient sheen(spot, r * 0.45);
@@ -61,8 +58,7 @@ void drawSheen(QPainter& painter, QPointF c, double r, StoneColour colour)
 
 }  // namespace
 
-void drawStone(QPainter& painter, QPointF centre, double radius, StoneColour colour)
-{
+void drawStone(QPainter& painter, QPointF centre, double radius, StoneColour colour) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
@@ -76,8 +72,7 @@ void drawStone(QPainter& painter, QPointF centre, double radius, StoneColour col
     painter.restore();
 }
 
-QImage paintStoneBitmap(StoneColour colour, int scale)
-{
+QImage paintStoneBitmap(StoneColour colour, int scale) {
     const int size = layout::kStoneSize * scale;
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::black);

@@ -19,8 +19,7 @@ const QColor kPaleGold(232, 208, 150);
 
 constexpr double kPanelCentre = (kPanelLeft + kPanelRight) / 2.0;
 
-void paintKeyline(QPainter& painter)
-{
+void paintKeyline(QPainter& painter) {
     QColor line = kGold;
     line.setAlpha(150);
     painter.setPen(QPen(line, 1.0));
@@ -30,8 +29,7 @@ void paintKeyline(QPainter& painter)
     painter.drawRoundedRect(inner, 4, 4);
 }
 
-void paintTitle(QPainter& painter)
-{
+void paintTitle(QPainter& painter) {
     painter.setPen(kGold);
     painter.setFont(titleFont(27));
     painter.drawText(QRectF(kPanelLeft, 26, kPanelRight - kPanelLeft, 40), Qt::AlignCenter,
@@ -56,8 +54,7 @@ void paintTitle(QPainter& painter)
 }
 
 // The game's Chinese name written top to bottom beside the buttons, as on a hanging scroll.
-void paintVerticalName(QPainter& painter)
-{
+void paintVerticalName(QPainter& painter) {
     painter.setFont(captionFont(21));
     painter.setPen(kPaleGold);
     const QString name = QStringLiteral("五子棋");
@@ -79,8 +76,7 @@ void paintVerticalName(QPainter& painter)
 
 // Each button sits in a shallow well two pixels larger than itself; the well shows round the
 // plate's rounded corners, so a button looks set into the panel rather than pasted on it.
-void paintSockets(QPainter& painter)
-{
+void paintSockets(QPainter& painter) {
     for (const ButtonSpot& spot : kButtonSpots) {
         const QRectF well(spot.x - 2, spot.y - 2, kButtonWidth + 4, kButtonHeight + 4);
         painter.setPen(Qt::NoPen);
@@ -92,8 +88,7 @@ void paintSockets(QPainter& painter)
     }
 }
 
-void paintMoon(QPainter& painter, QPointF centre, double radius)
-{
+void paintMoon(QPainter& painter, QPointF centre, double radius) {
     QRadialGradient halo(centre, radius * 2.2);
     halo.setColorAt(0.0, QColor(232, 208, 150, 60));
     halo.setColorAt(0.45, QColor(232, 208, 150, 18));
@@ -110,11 +105,10 @@ void paintMoon(QPainter& painter, QPointF centre, double radius)
 }
 
 // Seigaiha: rows of concentric half-rings, each row half a ring offset, fading as they rise.
-void paintWaves(QPainter& painter, double top, double bottom)
-{
+void paintWaves(QPainter& painter, double top, double bottom) {
     painter.save();
-    painter.setClipRect(QRectF(kPanelLeft + 7, top - 40, kPanelRight - kPanelLeft - 14,
-                               bottom - top + 40));
+    painter.setClipRect(
+        QRectF(kPanelLeft + 7, top - 40, kPanelRight - kPanelLeft - 14, bottom - top + 40));
     constexpr double kRadius = 19.0;
     constexpr double kRowStep = kRadius * 0.5;
     // Rows are painted from the top down: each lower row overlaps the one above it.
@@ -123,7 +117,8 @@ void paintWaves(QPainter& painter, double top, double bottom)
         const double cy = bottom + kRadius * 0.4 - row * kRowStep;
         const double fade = std::clamp((cy - top) / (bottom - top), 0.0, 1.0);
         const double offset = (row % 2) * kRadius;
-        for (double cx = kPanelLeft - kRadius + offset; cx < kPanelRight + kRadius; cx += 2 * kRadius) {
+        for (double cx = kPanelLeft - kRadius + offset; cx < kPanelRight + kRadius;
+             cx += 2 * kRadius) {
             const QPointF centre(cx, cy);
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(30, 41, 69));
@@ -143,8 +138,7 @@ void paintWaves(QPainter& painter, double top, double bottom)
 
 }  // namespace
 
-void paintStripDecoration(QPainter& painter)
-{
+void paintStripDecoration(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     paintTitle(painter);

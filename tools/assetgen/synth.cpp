@@ -10,11 +10,12 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
-std::size_t sampleAt(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
+std::size_t sampleAt(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
+}
 
 // Feedback comb filter over the whole buffer (one line of the room).
-Buffer comb(const Buffer& in, int delay, double feedback, double damping)
-{
+Buffer comb(const Buffer& in, int delay, double feedback, double damping) {
     Buffer out(in.size(), 0.0);
     Buffer line(static_cast<std::size_t>(delay), 0.0);
     double filtered = 0.0;
@@ -28,8 +29,7 @@ Buffer comb(const Buffer& in, int delay, double feedback, double damping)
     return out;
 }
 
-void allPass(Buffer& signal, int delay, double gain)
-{
+void allPass(Buffer& signal, int delay, double gain) {
     Buffer line(static_cast<std::size_t>(delay), 0.0);
     for (std::size_t i = 0; i < signal.size(); ++i) {
         const std::size_t slot = i % line.size();
@@ -42,11 +42,12 @@ void allPass(Buffer& signal, int delay, double gain)
 
 }  // namespace
 
-Buffer silence(double seconds) { return Buffer(sampleAt(seconds), 0.0); }
+Buffer silence(double seconds) {
+    return Buffer(sampleAt(seconds), 0.0);
+}
 
-void addTone(Buffer& out, double start, double frequency, double amp, const std::vector<Partial>& partials,
-             double attack)
-{
+void addTone(Buffer& out, double start, double frequency, double amp,
+             const std::vector<Partial>& partials, double attack) {
     const std::size_t first = sampleAt(start);
     const double attackSamples = std::max(1.0, attack * kSampleRate);
     for (const Partial& p : partials) {
@@ -57,7 +58,9 @@ void addTone(Buffer& out, double start, double frequency, double amp, const std:
         double level = amp * p.amp;
         for (std::size_t i = first; i < out.size(); ++i) {
             const double n = static_cast<double>(i - first);
-            const double rise = n < attackSamples ? 0.5 - 0.5 * std::cos(std::numbers::pi * n / attackSamples) : 1.0;
+            const double rise = n < attackSamples
+                                    ? 0.5 - 0.5 * std::cos(std::numbers::pi * n / attackSamples)
+                                    : 1.0;
             out[i] += level * rise * std::sin(step * n);
             level *= fall;
             if (level < 1e-6) break;
@@ -65,8 +68,7 @@ void addTone(Buffer& out, double start, double frequency, double amp, const std:
     }
 }
 
-void addMarimba(Buffer& out, double start, double frequency, double amp)
-{
+void addMarimba(Buffer& out, double start, double frequency, double amp) {
     // Higher bars ring shorter, as on the instrument.
     const double ring = 0.42 * std::sqrt(440.0 / frequency);
     addTone(out, start, frequency, amp,
@@ -75,27 +77,30 @@ void addMarimba(Buffer& out, double start, double frequency, double amp)
     addNoiseBurst(out, start, 0.0015, amp * 0.12, 2500.0, rng);
 }
 
-void addBell(Buffer& out, double start, double frequency, double amp, double ring)
-{
+void addBell(Buffer& out, double start, double frequency, double amp, double ring) {
     addTone(out, start, frequency, amp,
-            {{1.0, 1.0, ring}, {2.0, 0.18, ring * 0.5}, {2.76, 0.14, ring * 0.3}, {5.4, 0.05, ring * 0.12}},
+            {{1.0, 1.0, ring},
+             {2.0, 0.18, ring * 0.5},
+             {2.76, 0.14, ring * 0.3},
+             {5.4, 0.05, ring * 0.12}},
             0.003);
 }
 
-void addPad(Buffer& out, double start, double length, double frequency, double amp)
-{
+void addPad(Buffer& out, double start, double length, double frequency, double amp) {
     const std::size_t first = sampleAt(start);
     const std::size_t count = sampleAt(length);
     for (std::size_t n = 0; n < count && first + n < out.size(); ++n) {
         const double t = static_cast<double>(n) / kSampleRate;
-        const double envelope = std::sin(std::numbers::pi * std::min(1.0, static_cast<double>(n) / count));
+        const double envelope =
+            std::sin(std::numbers::pi * std::min(1.0, static_cast<double>(n) / count));
         const double phase = kTwoPi * frequency * t;
-        out[first + n] += amp * envelope * envelope * (std::sin(phase) + 0.2 * std::sin(2.0 * phase));
+        out[first + n] +=
+            amp * envelope * envelope * (std::sin(phase) + 0.2 * std::sin(2.0 * phase));
     }
 }
 
-void addNoiseBurst(Buffer& out, double start, double decay, double amp, double lowpassHz, Rng& rng)
-{
+void addNoiseBurst(Buffer& out, double start, double decay, double amp, double lowpassHz,
+                   Rng& rng) {
     const double coefficient = std::exp(-kTwoPi * lowpassHz / kSampleRate);
     const double fall = std::exp(-1.0 / (decay * kSampleRate));
     double level = amp;
@@ -107,8 +112,7 @@ void addNoiseBurst(Buffer& out, double start, double decay, double amp, double l
     }
 }
 
-void addRoom(Buffer& out, double wet)
-{
+void addRoom(Buffer& out, double wet) {
     // Delays (in samples at 22050 Hz) chosen mutually prime so the echoes never line up.
     constexpr std::array<int, 4> kCombs{557, 617, 691, 751};
     constexpr std::array<int, 2> kAllPasses{113, 37};
@@ -121,8 +125,7 @@ void addRoom(Buffer& out, double wet)
     for (std::size_t i = 0; i < out.size(); ++i) out[i] = out[i] * (1.0 - wet) + room[i] * wet;
 }
 
-void finish(Buffer& out, double peakDb, double fadeIn, double fadeOut)
-{
+void finish(Buffer& out, double peakDb, double fadeIn, double fadeOut) {
     // One-pole high-pass at ~20 Hz: takes out DC and sub-audible drift.
     const double r = std::exp(-kTwoPi * 20.0 / kSampleRate);
     double previousIn = 0.0;
@@ -141,7 +144,8 @@ void finish(Buffer& out, double peakDb, double fadeIn, double fadeOut)
         if (i < in) gain *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / in);
         const std::size_t fromEnd = out.size() - 1 - i;
         if (fromEnd < outLength)
-            gain *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEnd) / outLength);
+            gain *=
+                0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEnd) / outLength);
         out[i] *= gain;
     }
 

@@ -17,15 +17,15 @@ using Buffer = std::vector<double>;
 Buffer silence(double seconds);
 
 struct Partial {
-    double ratio;   // of the note's frequency
-    double amp;     // relative level
-    double decay;   // seconds for the level to fall by 1/e
+    double ratio;  // of the note's frequency
+    double amp;    // relative level
+    double decay;  // seconds for the level to fall by 1/e
 };
 
 // A struck tone: partials that start together after a short attack and die away each at its own
 // rate. Partials at or above 10 kHz are left out (they would fold back below Nyquist).
-void addTone(Buffer& out, double start, double frequency, double amp, const std::vector<Partial>& partials,
-             double attack);
+void addTone(Buffer& out, double start, double frequency, double amp,
+             const std::vector<Partial>& partials, double attack);
 
 // A marimba-like bar: strong fundamental, the bar's fourth and tenth partials, a felt mallet.
 void addMarimba(Buffer& out, double start, double frequency, double amp);

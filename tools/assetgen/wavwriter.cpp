@@ -7,22 +7,19 @@
 namespace assetgen {
 namespace {
 
-void put16(QByteArray& out, std::uint16_t v)
-{
+void put16(QByteArray& out, std::uint16_t v) {
     out.append(static_cast<char>(v & 0xFF));
     out.append(static_cast<char>(v >> 8));
 }
 
-void put32(QByteArray& out, std::uint32_t v)
-{
+void put32(QByteArray& out, std::uint32_t v) {
     put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
     put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
 }  // namespace
 
-QByteArray wavFile(const synth::Buffer& samples)
-{
+QByteArray wavFile(const synth::Buffer& samples) {
     constexpr std::uint16_t kChannels = 1;
     constexpr std::uint16_t kBits = 16;
     constexpr std::uint32_t kRate = synth::kSampleRate;
