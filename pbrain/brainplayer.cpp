@@ -64,9 +64,9 @@ MoveChoice CBrainPlayer::SearchReply(const CBrainBoard& board) {
     // board is already in the engine's layout: a plain copy is the whole translation.
     auto searchBoard = board.Cells();
     m_pMoveGenerator->ClearScores();
-    // A search that chooses nothing leaves m_bestMove as it was; from an earlier search that
-    // could be a cell now empty again, which the engine would play. Off the board it can't be.
-    m_pSearchEngine->m_bestMove = {NOSTONE, NOSTONE, 0};
+    // The engine reports a board with a five, or with no stone or no empty cell, as no move.
+    // Its remembered move must survive between searches: when the table answers the root of a
+    // position searched before (after takebacks), that move is the reply.
     if (!m_pSearchEngine->FindBestMove(searchBoard.data(), OWN_STONE)) {
         return {ChoiceStatus::NoMove, {-1, -1}};
     }

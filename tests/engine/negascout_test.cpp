@@ -189,23 +189,33 @@ TEST_F(NegaScoutTest, NoMoveLeavesTheBoardAndReportsIt) {
     }
 }
 
-TEST_F(NegaScoutTest, RepeatedPositionAnsweredByTheTableStillMoves) {
-    // Searching one position twice in a row gives the search after them the offset of the
-    // first, so the first one's root entry answers at once; the move remembered from the second
-    // search of that same position is played.
+TEST_F(NegaScoutTest, RootAnsweredByTheTablePlaysTheRememberedMove) {
+    // Roots r, a, b whose stones cancel out (r ^ a ^ b = 0) give the fourth search the first
+    // one's check offset, so r's own root entry answers the fourth search of r at once. No move
+    // is chosen then; the move remembered from the search before is played, as it is empty.
     for (int depth = 1; depth <= 2; ++depth) {
         auto engine = MakeEngine(depth);
-        const Board root = MakeBoard({{7, 7}, {6, 8}}, {{8, 8}, {9, 6}});
-        Board board = root;
+        const Board r = MakeBoard({}, {{7, 7}});
+        const Board a = MakeBoard({{9, 8}}, {{7, 7}});
+        const Board b = MakeBoard({{9, 8}});
+        Board board = r;
         ASSERT_TRUE(Search(*engine, board));
-        const SCOREDMOVE chosen = engine->m_bestMove;
-        board = root;
+        const SCOREDMOVE searchedForR = engine->m_bestMove;
+        board = a;
         ASSERT_TRUE(Search(*engine, board));
-        board = root;
-        ASSERT_TRUE(Search(*engine, board)) << "depth " << depth;
-        EXPECT_EQ(engine->m_bestMove.x, chosen.x);
-        EXPECT_EQ(engine->m_bestMove.y, chosen.y);
-        ExpectOneNewStone(root, board, chosen.x, chosen.y);
+        board = b;
+        ASSERT_TRUE(Search(*engine, board));
+        const SCOREDMOVE remembered = engine->m_bestMove;
+        ASSERT_NE(Cell(remembered.x, remembered.y), Cell(7, 7));
+        // Otherwise a real search of r could not be told from the table's answer.
+        ASSERT_NE(Cell(remembered.x, remembered.y), Cell(searchedForR.x, searchedForR.y));
+
+        engine->m_pGenerator->ClearScores();
+        board = r;
+        ASSERT_TRUE(engine->FindBestMove(board.data(), 0)) << "depth " << depth;
+        EXPECT_EQ(engine->m_bestMove.x, remembered.x);
+        EXPECT_EQ(engine->m_bestMove.y, remembered.y);
+        ExpectOneNewStone(r, board, remembered.x, remembered.y);
     }
 }
 
