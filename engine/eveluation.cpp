@@ -1,5 +1,6 @@
 #include "eveluation.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -27,6 +28,13 @@ std::int32_t ShapeSum(const std::int32_t* count, std::int32_t manyThrees, std::i
            count[PATTERN_BLOCKED_TWO];
 }
 
+// g_posValue by search-board index.
+constexpr std::array<std::int32_t, BOARD_CELLS> g_cellPosValue = [] {
+    std::array<std::int32_t, BOARD_CELLS> table{};
+    for (int i = 0; i < BOARD_CELLS; ++i) table[i] = g_posValue[i % BOARD_SIZE][i / BOARD_SIZE];
+    return table;
+}();
+
 // Lists the occupied cells in increasing index order, skipping empty stretches eight at a time.
 int CollectStones(const unsigned char* board, int* stones) {
     constexpr std::uint64_t allEmpty = ~std::uint64_t{0};
@@ -48,7 +56,7 @@ int CollectStones(const unsigned char* board, int* stones) {
 
 }  // namespace
 
-bool CEveluation::CoverPatternless(int i, int d, unsigned ownMask, unsigned foeMask) {
+inline bool CEveluation::CoverPatternless(int i, int d, unsigned ownMask, unsigned foeMask) {
     const LineGeometry& g = g_lineGeometry[i][d];
     if (g.length < 5) return false;
 
@@ -83,25 +91,22 @@ std::int32_t CEveluation::Evaluate(const unsigned char* board, int side) {
     //    PATTERN_NONE (most of them) are covered without copying and classifying the line.
     int stones[BOARD_CELLS];
     const int stoneCount = CollectStones(board, stones);
-    std::uint16_t lineMask[4][LINES_PER_DIRECTION][2] = {};
+    std::uint32_t lineMask[4 * LINES_PER_DIRECTION][2] = {};
     std::int32_t posSum[2] = {0, 0};
     for (int s = 0; s < stoneCount; ++s) {
         const int i = stones[s];
         const int code = board[i];
-        posSum[code] += g_posValue[i % BOARD_SIZE][i / BOARD_SIZE];
-        for (int d = 0; d < 4; ++d) {
-            const LineGeometry& g = g_lineGeometry[i][d];
-            lineMask[d][g.line][code] |= static_cast<std::uint16_t>(1u << g.pos);
-        }
+        posSum[code] += g_cellPosValue[i];
+        for (const LineGeometry& g : g_lineGeometry[i]) lineMask[g.slot][code] |= 1u << g.pos;
     }
     for (int s = 0; s < stoneCount; ++s) {
         const int i = stones[s];
-        const int x = i % BOARD_SIZE, y = i / BOARD_SIZE;
         const int own = board[i];
         for (int d = 0; d < 4; ++d) {
             if (m_patternRecord[i][d] != PATTERN_UNSET) continue;
-            const auto& masks = lineMask[d][g_lineGeometry[i][d].line];
+            const std::uint32_t* masks = lineMask[g_lineGeometry[i][d].slot];
             if (CoverPatternless(i, d, masks[own], masks[own ^ 1])) continue;
+            const int x = i % BOARD_SIZE, y = i / BOARD_SIZE;
             switch (d) {
                 case 0:
                     AnalyseRow(board, x, y);

@@ -69,10 +69,10 @@ CEveluation::RunSpan CEveluation::ClassifyRunInRoom(const unsigned char* line, i
 
     if (hi - lo < 4) {
         // No five can ever be made here: cover the whole room, count nothing.
-        std::memset(R + lo, PATTERN_NONE, static_cast<std::size_t>(hi - lo + 1));
+        for (int k = lo; k <= hi; ++k) R[k] = PATTERN_NONE;
         return room;
     }
-    std::memset(R + a, PATTERN_NONE, static_cast<std::size_t>(r));
+    for (int k = a; k <= b; ++k) R[k] = PATTERN_NONE;
 
     if (r >= 5) {
         R[p] = PATTERN_FIVE;
