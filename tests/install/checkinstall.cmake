@@ -1,0 +1,54 @@
+# cmake -DBUILD_DIR=… -DPREFIX=… -DBINDIR=… -DDATADIR=… [-DDESKTOP_FILE_VALIDATE=…]
+#       -P checkinstall.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+
+set(executable ${PREFIX}/${BINDIR}/quillfen)
+set(entry ${PREFIX}/${DATADIR}/applications/quillfen.desktop)
+set(icon ${PREFIX}/${DATADIR}/icons/hicolor/64x64/apps/quillfen.png)
+
+foreach(path IN ITEMS ${executable} ${entry} ${icon})
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+
+file(GET_RUNTIME_DEPENDENCIES EXECUTABLES ${executable} UNRESOLVED_DEPENDENCIES_VAR unresolved)
+if(unresolved)
+  message(FATAL_ERROR "the installed executable needs libraries that are not there: ${unresolved}")
+endif()
+
+# The menu entry starts the installed program by name and shows the installed icon.
+file(STRINGS ${entry} lines)
+foreach(expected IN ITEMS "Type=Application" "Name=Quillfen" "Exec=quillfen" "Icon=quillfen"
+                          "Terminal=false" "Categories=Game;BoardGame;")
+  if(NOT expected IN_LIST lines)
+    message(FATAL_ERROR "${entry} lacks the line ${expected}")
+  endif()
+endforeach()
+if(NOT lines MATCHES "Comment=")
+  message(FATAL_ERROR "${entry} has no comment")
+endif()
+
+# The icon theme's 64x64 folder must hold a 64 × 64 PNG.
+file(READ ${icon} header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+string(SUBSTRING "${header}" 32 16 dimensions)
+if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL "0000004000000040")
+  message(FATAL_ERROR "${icon} is not a 64 × 64 PNG (header ${header})")
+endif()
+
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR NOT output STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate rejects ${entry}:\n${output}")
+  endif()
+else()
+  message(STATUS "desktop-file-validate not found; the entry's syntax was not validated")
+endif()
