@@ -1,0 +1,36 @@
+// The sound back end of the running program, on Qt Multimedia's QAudioSink.
+//
+// Asynchronous sounds go through one long-lived sink that pulls from a source whose clip can be
+// swapped at any moment (a new sound replaces the old one within one short buffer). A
+// synchronous sound opens a sink of its own on the calling thread and waits until the device
+// reports it played. With no audio device the program is silent, but a synchronous sound still
+// takes its length, so whatever is timed by it keeps its pace.
+#pragma once
+
+#include <memory>
+
+#include "soundservice.h"
+
+class QAudioSink;
+
+namespace platform {
+
+class CClipSource;
+
+class CAudioSinkBackend : public ISoundBackend {
+public:
+    CAudioSinkBackend();  // opens the default output, if there is one; call on the GUI thread
+    ~CAudioSinkBackend() override;
+
+    void PlayAsync(int id) override;
+    void PlaySync(int id) override;
+
+    bool HasDevice() const { return m_bHasDevice; }
+
+private:
+    std::unique_ptr<CClipSource> m_pSource;
+    std::unique_ptr<QAudioSink> m_pSink;
+    bool m_bHasDevice = false;
+};
+
+}  // namespace platform

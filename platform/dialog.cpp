@@ -1,0 +1,254 @@
+#include "dialog.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+namespace platform {
+namespace {
+
+std::function<QPoint()>& CursorSource() {
+    static std::function<QPoint()> source;
+    return source;
+}
+
+}  // namespace
+
+void SetCursorPosSource(std::function<QPoint()> source) {
+    CursorSource() = std::move(source);
+}
+
+QPoint GetCursorPos() {
+    return CursorSource() ? CursorSource()() : QCursor::pos();
+}
+
+}  // namespace platform
+
+CDialog::CDialog(QWidget* parent) : QDialog(parent), m_systemMenu(this) {
+    // No caption and no border; a top-level window still gets its taskbar entry.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setMouseTracking(true);  // pointer shapes follow every move, not only drags
+    m_systemMenu.addAction(QStringLiteral("最小化(&N)"), this,
+                           [this] { OnSysCommand(SC_MINIMIZE); });
+    m_systemMenu.addAction(QStringLiteral("关闭(&C)"), this, [this] { OnSysCommand(SC_CLOSE); });
+}
+
+CDialog::~CDialog() = default;
+
+int CDialog::DoModal() {
+    setAttribute(Qt::WA_ShowModal, true);
+    if (OnInitDialog()) {
+        // The first control in tab order takes the focus, as a dialog manager gives it.
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && w->isEnabled()) {
+                w->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+    return exec();
+}
+
+bool CDialog::OnInitDialog() {
+    return true;
+}
+
+void CDialog::OnOK() {
+    done(QDialog::Accepted);
+}
+
+void CDialog::OnCancel() {
+    done(QDialog::Rejected);
+}
+
+void CDialog::OnPaint() {}
+
+void CDialog::OnTimer(int) {}
+
+void CDialog::OnLButtonDown(unsigned, QPoint) {}
+
+void CDialog::OnMouseMove(unsigned, QPoint) {}
+
+bool CDialog::OnSetCursor() {
+    unsetCursor();  // the window class's pointer: the arrow
+    return true;
+}
+
+void CDialog::OnSysCommand(unsigned id) {
+    switch (id & 0xFFF0) {
+        case SC_MINIMIZE:
+            showMinimized();
+            break;
+        case SC_CLOSE:
+            OnCancel();
+            break;
+        default:
+            break;
+    }
+}
+
+void CDialog::WindowProc(unsigned message, QPainter* dc) {
+    // The default print adds the child controls over whatever the dialog drew.
+    if (message != WM_PRINT) return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisibleTo(this) && !child->isWindow()) {
+            child->render(dc, child->pos(), QRegion(), QWidget::DrawChildren);
+        }
+    }
+}
+
+void CDialog::SetTimer(int id, int ms) {
+    m_timers[id].start(ms, this);
+}
+
+void CDialog::KillTimer(int id) {
+    auto it = m_timers.find(id);
+    if (it != m_timers.end()) it->second.stop();
+}
+
+bool CDialog::IsTimerRunning(int id) const {
+    auto it = m_timers.find(id);
+    return it != m_timers.end() && it->second.isActive();
+}
+
+void CDialog::CenterWindow() {
+    QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target) return;
+    const QRect area = target->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2) + QPoint(1, 1));
+}
+
+void CDialog::AppendMenu(unsigned flags, unsigned id, const QString& text) {
+    if (flags & MF_SEPARATOR) {
+        m_systemMenu.addSeparator();
+        return;
+    }
+    QAction* action = m_systemMenu.addAction(text, this, [this, id] { OnSysCommand(id); });
+    action->setData(id);
+}
+
+QPoint CDialog::CursorClientPos() const {
+    return mapFromGlobal(platform::GetCursorPos());
+}
+
+void CDialog::PresentNow(const QRect& rect) {
+    // Painting outside paintEvent is not possible in Qt; a synchronous repaint of just this
+    // rectangle copies the backing picture out before the caller goes on (or blocks).
+    m_bPresenting = true;
+    repaint(rect);
+    m_bPresenting = false;
+}
+
+void CDialog::PostCaptionDrag(QPoint) {
+    QTimer::singleShot(0, this, [this] { BeginCaptionDrag(); });
+}
+
+void CDialog::BeginCaptionDrag() {
+    if (!m_bLeftDown) return;  // the button was released before the drag could start
+    QWindow* window = windowHandle();
+    if (window && (QGuiApplication::mouseButtons() & Qt::LeftButton) && window->startSystemMove()) {
+        return;
+    }
+    // No window manager to move us: follow the pointer ourselves until the button goes up.
+    m_bManualDrag = true;
+}
+
+void CDialog::paintEvent(QPaintEvent* event) {
+    if (!m_bPresenting && !m_bAnimating) OnPaint();
+    QPainter painter(this);
+    if (m_bAnimating) {
+        painter.fillRect(event->rect(), Qt::black);
+        painter.setClipRect(m_animationClip);
+        painter.drawImage(0, 0, m_animationFrame);
+        return;
+    }
+    painter.drawImage(event->rect(), m_windowImage, event->rect());
+}
+
+void CDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    QImage resized(size(), QImage::Format_ARGB32_Premultiplied);
+    resized.fill(Qt::black);
+    if (!m_windowImage.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, m_windowImage);
+    }
+    m_windowImage = resized;
+}
+
+void CDialog::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QDialog::mousePressEvent(event);
+        return;
+    }
+    m_bLeftDown = true;
+    m_bManualDrag = false;
+    m_dragLastGlobal = event->globalPosition().toPoint();
+    OnLButtonDown(static_cast<unsigned>(event->buttons().toInt()), event->position().toPoint());
+}
+
+void CDialog::mouseMoveEvent(QMouseEvent* event) {
+    if (m_bManualDrag && (event->buttons() & Qt::LeftButton)) {
+        const QPoint global = event->globalPosition().toPoint();
+        move(pos() + global - m_dragLastGlobal);
+        m_dragLastGlobal = global;
+    }
+    OnSetCursor();
+    OnMouseMove(static_cast<unsigned>(event->buttons().toInt()), event->position().toPoint());
+}
+
+void CDialog::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_bLeftDown = false;
+        m_bManualDrag = false;
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+void CDialog::timerEvent(QTimerEvent* event) {
+    for (const auto& [id, timer] : m_timers) {
+        if (timer.timerId() == event->timerId()) {
+            OnTimer(id);
+            return;
+        }
+    }
+    QDialog::timerEvent(event);
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter presses the focused push button; without one it is the dialog's OK.
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+                button->click();
+            } else {
+                OnOK();
+            }
+            return;
+        case Qt::Key_Space:
+            if (event->modifiers() & Qt::AltModifier) {
+                m_systemMenu.popup(mapToGlobal(QPoint(0, 0)));
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    QDialog::keyPressEvent(event);  // Escape reaches reject(), hence OnCancel
+}
+
+void CDialog::contextMenuEvent(QContextMenuEvent* event) {
+    m_systemMenu.popup(event->globalPos());
+}
+
+void CDialog::reject() {
+    OnCancel();
+}

@@ -1,0 +1,111 @@
+// The platform's dialog window: a frameless top-level window whose Qt events are routed, one at a
+// time on the GUI thread, to virtual On… handlers, as a dialog framework's message map would.
+//
+// It also supplies the window services those handlers rely on: numbered timers, a backing
+// picture that handlers draw into and present at once ("draw on the window now"), the print path
+// that window animations take their frames from, caption-style dragging from any point, and a
+// system menu of its own (a frameless window on Linux has none).
+#pragma once
+
+#include <QBasicTimer>
+#include <QDialog>
+#include <QImage>
+#include <QMenu>
+#include <functional>
+#include <map>
+
+inline constexpr unsigned WM_PRINT = 791;
+inline constexpr unsigned WM_PRINTCLIENT = 792;
+
+inline constexpr unsigned AW_HIDE = 0x00010000;
+inline constexpr unsigned AW_CENTER = 0x00000010;
+
+inline constexpr unsigned MF_STRING = 0x0000;
+inline constexpr unsigned MF_SEPARATOR = 0x0800;
+inline constexpr unsigned SC_MINIMIZE = 0xF020;
+inline constexpr unsigned SC_CLOSE = 0xF060;
+
+class CDialog : public QDialog {
+public:
+    explicit CDialog(QWidget* parent = nullptr);
+    ~CDialog() override;
+
+    // Initialises the dialog, gives the first control the focus, and runs the modal loop.
+    int DoModal();
+
+    virtual bool OnInitDialog();
+    virtual void OnOK();      // ends the dialog, accepted
+    virtual void OnCancel();  // ends the dialog at once, rejected
+    virtual void OnPaint();
+    virtual void OnTimer(int id);
+    virtual void OnLButtonDown(unsigned flags, QPoint point);
+    virtual void OnMouseMove(unsigned flags, QPoint point);
+    virtual bool OnSetCursor();
+    virtual void OnSysCommand(unsigned id);
+    // The print path: the window's picture into `dc` (WM_PRINT, WM_PRINTCLIENT).
+    virtual void WindowProc(unsigned message, QPainter* dc);
+
+    // Timer `id` ticks every `ms` into OnTimer(id); setting a running timer restarts it.
+    void SetTimer(int id, int ms);
+    void KillTimer(int id);
+    bool IsTimerRunning(int id) const;
+
+    void CenterWindow();
+    // The window's own menu: Minimise and Close, then whatever the dialog appends.
+    QMenu* GetSystemMenu() { return &m_systemMenu; }
+    void AppendMenu(unsigned flags, unsigned id, const QString& text);
+
+    // The pointer in client coordinates, as the window system reports it now.
+    QPoint CursorClientPos() const;
+
+    // The picture the window shows. Handlers draw into it and then present the changed part.
+    QImage& WindowImage() { return m_windowImage; }
+    void PresentNow(const QRect& rect);
+
+    // Moves the window with the pointer for as long as the left button stays down, starting
+    // once the current handler has returned, as a click on a caption would.
+    void PostCaptionDrag(QPoint clientPoint);
+
+    // Blocking grow-from-centre (or, with AW_HIDE, shrink-to-centre) animation of `ms`
+    // milliseconds whose frames come from the print path.
+    void AnimateWindow(int ms, unsigned flags);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void reject() override;
+
+private:
+    void BeginCaptionDrag();
+    void SetAnimationClip(const QRect& clip);
+
+    std::map<int, QBasicTimer> m_timers;
+    QImage m_windowImage;
+    QMenu m_systemMenu;
+    bool m_bPresenting = false;
+    bool m_bLeftDown = false;
+    bool m_bManualDrag = false;
+    QPoint m_dragLastGlobal;
+    // While an animation runs, the window shows this frame inside the clip only.
+    bool m_bAnimating = false;
+    QImage m_animationFrame;
+    QRect m_animationClip;
+};
+
+namespace platform {
+
+// Scales the length of every window animation; 0 makes them a single frame (tests).
+void SetAnimationTimeScale(double scale);
+double AnimationTimeScale();
+
+// Replaces where the pointer is read from (tests); an empty function restores QCursor::pos().
+void SetCursorPosSource(std::function<QPoint()> source);
+QPoint GetCursorPos();
+
+}  // namespace platform

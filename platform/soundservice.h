@@ -1,0 +1,69 @@
+// The sound service: play a WAVE resource by number, asynchronously or to its end.
+//
+// An asynchronous sound returns at once and replaces any sound still playing; a synchronous one
+// returns when it has played (the end-of-game jingle relies on that to time the burning line).
+// Where the sound goes is a replaceable back end: the audio device in the program, a recorder in
+// tests, which have no sound card and must not wait for real time.
+#pragma once
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace platform {
+
+// Flag values as the calling code knows them from the Windows sound API.
+inline constexpr unsigned SND_SYNC = 0x0000;
+inline constexpr unsigned SND_ASYNC = 0x0001;
+inline constexpr unsigned SND_NODEFAULT = 0x0002;
+inline constexpr unsigned SND_RESOURCE = 0x00040004;
+
+class ISoundBackend {
+public:
+    virtual ~ISoundBackend() = default;
+    // Starts sound `id` at once, cutting off whatever still plays, and returns.
+    virtual void PlayAsync(int id) = 0;
+    // Returns when sound `id` has played to its end. May be called from any thread.
+    virtual void PlaySync(int id) = 0;
+};
+
+// Plays WAVE resource `id` on the current back end: SND_ASYNC returns at once, without it the
+// call returns when the sound has ended. Without a back end nothing plays.
+bool PlaySound(int id, unsigned flags);
+
+// Installs the back end every later PlaySound uses (nullptr: silence). Thread-safe; a
+// synchronous sound already playing finishes on the back end it started on.
+void SetSoundBackend(std::shared_ptr<ISoundBackend> backend);
+std::shared_ptr<ISoundBackend> CurrentSoundBackend();
+
+struct SoundRecord {
+    int id;
+    bool synchronous;
+    bool operator==(const SoundRecord&) const = default;
+};
+
+// Records what was played instead of playing it. Synchronous sounds can be held, so a test
+// decides when the jingle "ends" without waiting for it.
+class CRecordingSoundBackend : public ISoundBackend {
+public:
+    void PlayAsync(int id) override;
+    void PlaySync(int id) override;
+
+    std::vector<SoundRecord> Records() const;
+    std::vector<int> Ids() const;  // every sound, in the order played
+    void Clear();
+
+    // While held, PlaySync records its sound and then blocks until released.
+    void HoldSynchronous(bool hold);
+    int SynchronousInProgress() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::vector<SoundRecord> m_records;
+    bool m_bHold = false;
+    int m_nSyncInProgress = 0;
+};
+
+}  // namespace platform

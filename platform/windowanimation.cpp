@@ -1,0 +1,92 @@
+// Window animations: the window grows out of its centre when it opens and shrinks into it when
+// it closes. Each frame shows the picture the print path renders, inside a centred rectangle
+// whose size follows the elapsed fraction; where the window system allows, a mask of the same
+// rectangle makes the rest see-through.
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTimer>
+#include <atomic>
+#include <cmath>
+
+#include "dialog.h"
+
+namespace platform {
+namespace {
+
+std::atomic<double> g_timeScale{1.0};
+
+}  // namespace
+
+// The offscreen platform warns on every mask; it has nothing to see through anyway.
+static bool CanMask() {
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+void SetAnimationTimeScale(double scale) {
+    g_timeScale = scale;
+}
+
+double AnimationTimeScale() {
+    return g_timeScale;
+}
+
+}  // namespace platform
+
+void CDialog::SetAnimationClip(const QRect& clip) {
+    m_animationClip = clip;
+    if (platform::CanMask()) {
+        // An empty region would mean "no mask" — the whole window.
+        const QRect shown = clip.isEmpty() ? QRect(rect().center(), QSize(1, 1)) : clip;
+        setMask(QRegion(shown));
+    }
+    repaint();
+}
+
+void CDialog::AnimateWindow(int ms, unsigned flags) {
+    const bool hiding = flags & AW_HIDE;
+    m_animationFrame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_animationFrame.fill(Qt::black);
+    {
+        QPainter dc(&m_animationFrame);
+        WindowProc(WM_PRINT, &dc);
+    }
+    m_bAnimating = true;
+
+    const auto clipAt = [this](double fraction) {
+        const int w = static_cast<int>(std::lround(width() * fraction));
+        const int h = static_cast<int>(std::lround(height() * fraction));
+        return QRect((width() - w) / 2, (height() - h) / 2, w, h);
+    };
+    const qint64 duration = std::llround(ms * platform::AnimationTimeScale());
+    QElapsedTimer clock;
+    QEventLoop loop;
+    const auto step = [&] {
+        const double t = duration > 0 ? qMin(1.0, double(clock.elapsed()) / double(duration)) : 1.0;
+        SetAnimationClip(clipAt(hiding ? 1.0 - t : t));
+        if (t >= 1.0) loop.quit();
+    };
+
+    if (!hiding) {
+        SetAnimationClip(clipAt(0.0));
+        show();
+    }
+    clock.start();
+    if (duration > 0) {
+        QTimer frames;
+        frames.setInterval(15);
+        QObject::connect(&frames, &QTimer::timeout, &loop, step);
+        frames.start();
+        // The call blocks like the system's animation: no input is handled meanwhile.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    } else {
+        step();
+    }
+
+    m_bAnimating = false;
+    m_animationFrame = QImage();
+    if (hiding) hide();
+    if (platform::CanMask()) clearMask();
+    if (!hiding) update();
+}

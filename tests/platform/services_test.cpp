@@ -1,0 +1,122 @@
+// The sound service's two semantics, the worker thread's life, and the message box hook.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "platform/messagebox.h"
+#include "platform/soundservice.h"
+#include "platform/winthread.h"
+
+namespace {
+
+class SoundService : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetSoundBackend(recorder); }
+    void TearDown() override {
+        recorder->HoldSynchronous(false);
+        platform::SetSoundBackend(nullptr);
+    }
+    std::shared_ptr<platform::CRecordingSoundBackend> recorder =
+        std::make_shared<platform::CRecordingSoundBackend>();
+};
+
+TEST_F(SoundService, AsyncAndSyncReachTheBackEndInOrder) {
+    platform::PlaySound(4, platform::SND_RESOURCE | platform::SND_ASYNC);
+    platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
+    const std::vector<platform::SoundRecord> expected = {{4, false}, {161, true}};
+    EXPECT_EQ(recorder->Records(), expected);
+}
+
+TEST_F(SoundService, WithoutABackEndNothingPlays) {
+    platform::SetSoundBackend(nullptr);
+    EXPECT_FALSE(platform::PlaySound(4, platform::SND_ASYNC));
+}
+
+unsigned PlayJingle(void*) {
+    platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
+    return 0;
+}
+
+TEST_F(SoundService, HeldSynchronousSoundKeepsItsWorkerActiveUntilReleased) {
+    recorder->HoldSynchronous(true);
+    std::unique_ptr<CWinThread> worker(
+        AfxBeginThread(&PlayJingle, nullptr, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+    worker->m_bAutoDelete = false;
+    std::uint32_t code = 0;
+    worker->GetExitCodeThread(&code);
+    EXPECT_EQ(code, STILL_ACTIVE);  // suspended: not started yet
+    EXPECT_TRUE(recorder->Records().empty());
+
+    worker->ResumeThread();
+    while (recorder->SynchronousInProgress() == 0) std::this_thread::yield();
+    worker->GetExitCodeThread(&code);
+    EXPECT_EQ(code, STILL_ACTIVE);
+
+    recorder->HoldSynchronous(false);
+    worker->WaitForExit();
+    worker->GetExitCodeThread(&code);
+    EXPECT_EQ(code, 0u);
+}
+
+unsigned ReturnSeven(void*) {
+    return 7;
+}
+
+TEST(WinThread, KeepsItsObjectAndExitCodeAfterTheThreadEnds) {
+    std::unique_ptr<CWinThread> worker(
+        AfxBeginThread(&ReturnSeven, nullptr, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+    worker->m_bAutoDelete = false;
+    worker->ResumeThread();
+    worker->WaitForExit();
+    std::uint32_t code = 0;
+    EXPECT_TRUE(worker->GetExitCodeThread(&code));
+    EXPECT_EQ(code, 7u);
+}
+
+TEST(MessageBox, ResponderAnswersAndSeesTheQuestion) {
+    std::vector<platform::MessageBoxRequest> asked;
+    platform::SetMessageBoxResponder([&](const platform::MessageBoxRequest& r) {
+        asked.push_back(r);
+        return platform::IDNO;
+    });
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("退出吗？"), QStringLiteral("Tessaroll"),
+                                   platform::MB_YESNO),
+              platform::IDNO);
+    platform::SetMessageBoxResponder({});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, QStringLiteral("退出吗？"));
+}
+
+// The real box: Chinese button labels, and the answer of the button pressed.
+TEST(MessageBox, RealBoxHasChineseButtonsAndReturnsThePressedOne) {
+    QStringList labels;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) labels << b->text();
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text().startsWith(QStringLiteral("是"))) b->click();
+        }
+    });
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("退出吗？"), QStringLiteral("Tessaroll"),
+                                   platform::MB_YESNO),
+              platform::IDYES);
+    labels.sort();
+    EXPECT_EQ(labels, (QStringList{QStringLiteral("否(&N)"), QStringLiteral("是(&Y)")}));
+
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->buttons()[0]->text(), QStringLiteral("确定"));
+        box->buttons()[0]->click();
+    });
+    EXPECT_EQ(platform::MessageBox(nullptr, QStringLiteral("x"), QStringLiteral("Tessaroll"),
+                                   platform::MB_OK),
+              platform::IDOK);
+}
+
+}  // namespace
