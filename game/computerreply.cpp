@@ -1,0 +1,79 @@
+// The computer's answer to a human stone: a random point near the centre for its first stone,
+// the engine's choice for every later one.
+#include <algorithm>
+
+#include "app/quillfendlg.h"
+#include "engine/movegenerator.h"
+#include "engine/random.h"
+#include "engine/searchengine.h"
+#include "game/fiverun.h"
+#include "platform/soundservice.h"
+
+namespace {
+
+// The opening reply is drawn from the 7 × 7 square of columns and rows 4..10.
+constexpr int OPENING_LOW = 4;
+constexpr int OPENING_HIGH = 10;
+
+}  // namespace
+
+void CQuillfenDlg::ComputerReply() {
+    if (m_moveHistory.size() == 1) {
+        // Every empty cell of the square gets a 1-in-20 chance in scan order, again and again
+        // until one is taken: columns outside, rows inside.
+        for (bool taken = false; !taken;) {
+            for (int x = OPENING_LOW; x <= OPENING_HIGH && !taken; ++x) {
+                for (int y = OPENING_LOW; y <= OPENING_HIGH && !taken; ++y) {
+                    if (m_board[BoardIndex(x, y)] != NOSTONE) continue;
+                    if (DrawRandom() % 20 != 0) continue;
+                    m_board[BoardIndex(x, y)] = WHITE;
+                    m_pSearchEngine->m_bestMove.x = static_cast<std::uint8_t>(x);
+                    m_pSearchEngine->m_bestMove.y = static_cast<std::uint8_t>(y);
+                    taken = true;
+                }
+            }
+        }
+    } else if (!SearchReply()) {
+        return;  // the engine made no move, so there is nothing to place, judge or record
+    }
+
+    platform::PlaySound(157, platform::SND_RESOURCE | platform::SND_ASYNC);
+    m_nLastX = m_pSearchEngine->m_bestMove.x;
+    m_nLastY = m_pSearchEngine->m_bestMove.y;
+    m_bPlayerMovedLast = false;
+    CheckFive(m_nLastX, m_nLastY, WHITE);
+    m_moveHistory.emplace_back(m_nLastX, m_nLastY);
+    if (m_nMoveResult != MOVE_FIVE &&
+        std::find(m_board.begin(), m_board.end(), NOSTONE) == m_board.end()) {
+        m_nMoveResult = MOVE_BOARD_FULL;
+    }
+    // The stone itself shows with the next tick.
+}
+
+bool CQuillfenDlg::SearchReply() {
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            m_searchBoard[SearchIndex(x, y)] = m_board[BoardIndex(x, y)];
+    }
+    m_pMoveGenerator->ClearScores();
+    // The engine always searches for code 0: hand it the computer's stones under that code.
+    if (m_nPlayerColor == BLACK) SwapColors();
+    const bool moved = m_pSearchEngine->FindBestMove(m_searchBoard.data(), 0);
+    if (m_nPlayerColor == BLACK) SwapColors();
+    if (!moved) return false;
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y)
+            m_board[BoardIndex(x, y)] = m_searchBoard[SearchIndex(x, y)];
+    }
+    return true;
+}
+
+void CQuillfenDlg::SwapColors() {
+    for (unsigned char& cell : m_searchBoard) {
+        if (cell == BLACK) {
+            cell = WHITE;
+        } else if (cell == WHITE) {
+            cell = BLACK;
+        }
+    }
+}

@@ -1,0 +1,17 @@
+// The hit test and the pointer shape over the board.
+#include "app/quillfendlg.h"
+#include "platform/resources.h"
+
+bool CQuillfenDlg::PixelToCell(CellPos& cell, int px, int py) const {
+    return PixelToCellAt(Geometry(), px, py, cell);
+}
+
+bool CQuillfenDlg::OnSetCursor() {
+    if (!m_bPlaying) return CDialog::OnSetCursor();
+    // Where the pointer is now, not where the message that got us here said it was.
+    const QPoint pointer = CursorClientPos();
+    CellPos cell;
+    if (!PixelToCell(cell, pointer.x(), pointer.y())) return CDialog::OnSetCursor();
+    setCursor(platform::LoadCursorResource(m_nPlayerColor == BLACK ? 153 : 155));
+    return true;
+}
