@@ -1,0 +1,29 @@
+// Leaving the program, and the window's system menu.
+#include "platform/messagebox.h"
+#include "platform/soundservice.h"
+#include "quillfendlg.h"
+
+namespace {
+constexpr int CLOSE_ANIMATION_MS = 1800;
+}
+
+void CQuillfenDlg::OnExitClicked() {
+    const int answer = platform::MessageBox(this, QStringLiteral("退出吗？"),
+                                            QStringLiteral("Tessaroll"), platform::MB_YESNO);
+    if (answer != platform::IDYES) return;  // the game, if any, goes on untouched
+    platform::PlaySound(162, platform::SND_RESOURCE | platform::SND_ASYNC);
+    KillTimer(TIMER_TICK);
+    AnimateWindow(CLOSE_ANIMATION_MS, AW_HIDE | AW_CENTER);
+    CDialog::OnOK();
+}
+
+void CQuillfenDlg::OnSettingClicked() {
+    // The settings dialog is not built yet; the button does nothing until it is.
+}
+
+void CQuillfenDlg::OnSysCommand(unsigned id) {
+    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+        return;  // the About box is not built yet
+    }
+    CDialog::OnSysCommand(id);
+}

@@ -1,0 +1,88 @@
+#include "dialogfixture.h"
+
+#include <QTest>
+#include <algorithm>
+
+#include "engine/random.h"
+#include "platform/winthread.h"
+
+namespace {
+
+std::int64_t FixedClock() {
+    return 1'700'000'000;
+}
+
+}  // namespace
+
+void DialogFixture::SetUp() {
+    platform::SetAnimationTimeScale(0.0);
+    sound = std::make_shared<platform::CRecordingSoundBackend>();
+    platform::SetSoundBackend(sound);
+    platform::SetMessageBoxResponder([this](const platform::MessageBoxRequest& request) {
+        boxes.push_back(request);
+        return answer;
+    });
+    SetRandomClock(&FixedClock);
+    dlg = std::make_unique<CQuillfenDlg>();
+    platform::SetCursorPosSource([this] { return dlg->mapToGlobal(m_pointer); });
+    dlg->OnInitDialog();
+    sound->Clear();
+}
+
+void DialogFixture::TearDown() {
+    sound->HoldSynchronous(false);
+    dlg.reset();
+    platform::SetCursorPosSource({});
+    platform::SetMessageBoxResponder({});
+    platform::SetSoundBackend(nullptr);
+    SetRandomClock(nullptr);
+    platform::SetAnimationTimeScale(1.0);
+}
+
+void DialogFixture::ClickAt(int px, int py) {
+    QTest::mouseClick(dlg.get(), Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
+}
+
+CellPos DialogFixture::ClickFreeCell(CellPos preferred) {
+    CellPos cell = preferred;
+    for (int i = 0; Cell(cell.first, cell.second) != NOSTONE && i < BOARD_CELLS; ++i) {
+        cell = {i / BOARD_SIZE, i % BOARD_SIZE};
+    }
+    ClickCell(cell.first, cell.second);
+    return cell;
+}
+
+void DialogFixture::ClickButton(CBitmapButton& button) {
+    QTest::mouseClick(&button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+void DialogFixture::Tick(int n) {
+    for (int i = 0; i < n; ++i) dlg->OnTimer(TIMER_TICK);
+}
+
+int DialogFixture::CountSound(int id) const {
+    const std::vector<int> ids = Sounds();
+    return static_cast<int>(std::count(ids.begin(), ids.end(), id));
+}
+
+void DialogFixture::Play(const std::vector<CellPos>& stones, unsigned char firstColour) {
+    unsigned char colour = firstColour;
+    for (const auto& [x, y] : stones) {
+        dlg->m_board[BoardIndex(x, y)] = colour;
+        dlg->m_moveHistory.emplace_back(x, y);
+        dlg->m_nLastX = x;
+        dlg->m_nLastY = y;
+        dlg->m_bPlayerMovedLast = colour == dlg->m_nPlayerColor;
+        colour = colour == BLACK ? WHITE : BLACK;
+    }
+    dlg->m_btnUndo.setEnabled(true);
+}
+
+void DialogFixture::FinishJingle() {
+    ASSERT_NE(dlg->m_nWinDirection, -1);
+    if (!dlg->m_pWinSoundThread) Tick();  // the first tick of the burning run starts it
+    ASSERT_TRUE(dlg->m_pWinSoundThread);
+    sound->HoldSynchronous(false);
+    dlg->m_pWinSoundThread->WaitForExit();
+    Tick();
+}

@@ -1,0 +1,81 @@
+// The end of a game: the run burns while the jingle plays, then the message ends the game.
+#include "dialogfixture.h"
+#include "game/fiverun.h"
+#include "platform/winthread.h"
+
+namespace {
+
+using EndOfGame = DialogFixture;
+
+const std::vector<CellPos> HUMAN_FOUR = {{0, 0}, {0, 14}, {1, 0}, {1, 14},
+                                         {2, 0}, {2, 14}, {3, 0}, {14, 14}};
+const std::vector<CellPos> COMPUTER_FOUR = {{0, 0}, {5, 10}, {0, 2}, {6, 10},
+                                            {0, 4}, {7, 10}, {0, 6}, {8, 10}};
+
+TEST_F(EndOfGame, HumanWinBurnsWhileTheJinglePlaysThenCongratulates) {
+    sound->HoldSynchronous(true);
+    Start();
+    Play(HUMAN_FOUR);
+    ClickCell(4, 0);
+    sound->Clear();
+
+    Tick();  // starts the jingle on its worker
+    ASSERT_TRUE(dlg->m_pWinSoundThread);
+    Tick(3);  // still burning: the worker has not ended
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(dlg->IsTimerRunning(TIMER_TICK));
+    EXPECT_TRUE(dlg->m_bPlaying);
+
+    sound->HoldSynchronous(false);
+    dlg->m_pWinSoundThread->WaitForExit();
+    Tick();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("恭喜，你赢得了游戏!"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Tessaroll"));
+    EXPECT_EQ(boxes[0].type, platform::MB_OK);
+    EXPECT_FALSE(dlg->IsTimerRunning(TIMER_TICK));
+    EXPECT_FALSE(dlg->m_bPlaying);
+    EXPECT_TRUE(dlg->m_btnStart.isEnabled());
+    EXPECT_FALSE(dlg->m_pWinSoundThread);
+    ASSERT_FALSE(sound->Records().empty());
+    EXPECT_EQ(sound->Records()[0], (platform::SoundRecord{161, true}));
+    // The final position stays on the board, and clicks only drag again.
+    EXPECT_EQ(Cell(4, 0), BLACK);
+    sound->Clear();
+    ClickCell(10, 10);
+    EXPECT_EQ(Cell(10, 10), NOSTONE);
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(EndOfGame, ComputerWinEndsWithTheLossMessage) {
+    Start();
+    Play(COMPUTER_FOUR);
+    ClickCell(14, 0);
+    FinishJingle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("抱歉，你输掉了游戏，继续努力!"));
+    EXPECT_FALSE(dlg->m_bPlaying);
+}
+
+TEST_F(EndOfGame, AWorkerLeftFromATakenBackRunEndsTheNextRunAtOnce) {
+    Start();
+    Play(HUMAN_FOUR);
+    ClickCell(4, 0);
+    Tick();  // the jingle starts and, not held, ends at once
+    dlg->m_pWinSoundThread->WaitForExit();
+    Undo();
+    ClickCell(4, 0);  // the same five again
+    Tick();
+    ASSERT_EQ(boxes.size(), 1u);  // no second jingle: the first tick shows the message
+    EXPECT_EQ(CountSound(161), 1);
+}
+
+TEST_F(EndOfGame, TimerOtherThanTheTickDrawsNothing) {
+    Start();
+    ClickCell(7, 7);
+    const QImage before = dlg->WindowImage();
+    dlg->OnTimer(2);
+    EXPECT_EQ(dlg->WindowImage(), before);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The 50 ms tick: recompose the board, burn a winning run, draw the last-move and hover markers,
+// present the board part of the window, and run the end of a game.
+#include "ui/animationtick.h"
+
+#include <QPen>
+
+#include "app/quillfendlg.h"
+#include "game/fiverun.h"
+#include "platform/soundservice.h"
+#include "platform/winthread.h"
+#include "ui/cellpictures.h"
+
+int s_nFlameFrame = 1;
+CellPos s_ptLastHover{0, 0};
+
+namespace {
+
+constexpr QRgb LAST_MOVE_BLUE = 0xFF0000FF;
+constexpr QRgb HOVER_RED = 0xFFFF0000;
+constexpr QRgb HOVER_GREY = 0xFF808080;
+// The strip at the right holds the buttons; the tick never paints over it.
+constexpr int BUTTON_STRIP_WIDTH = 200;
+
+}  // namespace
+
+void CQuillfenDlg::OnTimer(int id) {
+    if (id != TIMER_TICK) {
+        CDialog::OnTimer(id);
+        return;
+    }
+    CBoardPicture board = ComposeBoard();
+
+    if (m_nMoveResult == MOVE_BOARD_FULL) {
+        // A drawn game has no run to burn and no jingle: it ends at once.
+        KillTimer(TIMER_TICK);
+        ShowGameResult();
+        return;
+    }
+    if (m_nWinDirection != DIR_NONE) {
+        if (!m_pWinSoundThread) {
+            m_pWinSoundThread.reset(AfxBeginThread(&CQuillfenDlg::WinSoundThreadProc, nullptr,
+                                                   THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+            m_pWinSoundThread->m_bAutoDelete = false;
+            m_pWinSoundThread->ResumeThread();
+        } else {
+            std::uint32_t exitCode = 0;
+            m_pWinSoundThread->GetExitCodeThread(&exitCode);
+            if (exitCode != STILL_ACTIVE) {
+                // The jingle is over: the burning ends and the game with it.
+                KillTimer(TIMER_TICK);
+                ShowGameResult();
+                m_pWinSoundThread.reset();
+                return;
+            }
+        }
+    }
+
+    QPainter& surface = *board.surface;
+    DrawFlames(surface);
+    s_nFlameFrame = (s_nFlameFrame + 1) % 5;
+    if (s_nFlameFrame == 0) s_nFlameFrame = 5;
+
+    QPen pen(QColor::fromRgba(LAST_MOVE_BLUE), 3.0);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    surface.setPen(pen);
+    if (!(m_nLastX == -1 && m_nLastY == -1)) DrawCorners(surface, m_nLastX, m_nLastY);
+
+    // The hover marker follows the pointer by polling it here, not through mouse messages.
+    const QPoint pointer = CursorClientPos();
+    CellPos hover;
+    if (PixelToCell(hover, pointer.x(), pointer.y())) {
+        if (m_board[BoardIndex(hover.first, hover.second)] != NOSTONE) {
+            pen.setColor(QColor::fromRgba(HOVER_GREY));
+        } else {
+            if (hover != s_ptLastHover) {
+                s_ptLastHover = hover;
+                platform::PlaySound(159, platform::SND_RESOURCE | platform::SND_ASYNC);
+            }
+            pen.setColor(QColor::fromRgba(HOVER_RED));
+        }
+        surface.setPen(pen);
+        DrawCorners(surface, hover.first, hover.second);
+    }
+
+    board.EndDrawing();
+    const QRect shown(0, 0, board.picture->width() - BUTTON_STRIP_WIDTH, board.picture->height());
+    {
+        QPainter window(&WindowImage());
+        window.drawImage(QPoint(0, 0), *board.picture, shown);
+    }
+    PresentNow(shown);
+    CDialog::OnTimer(id);
+}
+
+void CQuillfenDlg::DrawFlames(QPainter& surface) const {
+    if (m_nWinDirection < DIR_ROW || m_nWinDirection > DIR_FALLING) return;
+    if (m_nLastX < 0 || m_nLastY < 0) return;
+    const unsigned char code = m_board[BoardIndex(m_nLastX, m_nLastY)];
+    if (code != WHITE && code != BLACK) return;
+    const auto& frames = code == WHITE ? m_pWhiteFlame : m_pBlackFlame;
+    const QImage* frame = frames[s_nFlameFrame - 1].get();
+    if (!frame) return;  // that frame's resource was missing
+
+    const int w = m_nCellWidth;
+    const int h = m_nCellHeight;
+    const QImage scaled = ui::CellPicture(*frame, {w, h});
+    for (int k = m_nWinFrom; k <= m_nWinTo; ++k) {
+        const auto [x, y] = RunCell(m_nWinDirection, k, m_nLastX, m_nLastY);
+        surface.drawImage(QPoint(x * w - w / 2, y * h - h / 2), scaled);
+    }
+}
+
+void CQuillfenDlg::DrawCorners(QPainter& surface, int x, int y) const {
+    const int w = m_nCellWidth;
+    const int h = m_nCellHeight;
+    const int cx = x * w;
+    const int cy = y * h;
+    // Four open brackets at the corners of the cell square, arms a quarter cell long.
+    const QPoint corners[4][3] = {
+        {{cx - w / 2, cy - h / 4}, {cx - w / 2, cy - h / 2}, {cx - w / 4, cy - h / 2}},
+        {{cx + w / 4, cy - h / 2}, {cx + w / 2, cy - h / 2}, {cx + w / 2, cy - h / 4}},
+        {{cx + w / 2, cy + h / 4}, {cx + w / 2, cy + h / 2}, {cx + w / 4, cy + h / 2}},
+        {{cx - w / 2, cy + h / 4}, {cx - w / 2, cy + h / 2}, {cx - w / 4, cy + h / 2}},
+    };
+    for (const auto& bracket : corners) surface.drawPolyline(bracket, 3);
+}
+
+void CQuillfenDlg::OnMouseMove(unsigned flags, QPoint point) {
+    CDialog::OnMouseMove(flags, point);
+}

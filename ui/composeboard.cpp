@@ -1,0 +1,74 @@
+// The board picture: the background with a stone on every occupied intersection, and how it
+// reaches the window on a paint request and on the print path of the window animations.
+#include "app/quillfendlg.h"
+#include "platform/resources.h"
+#include "ui/cellpictures.h"
+
+namespace {
+
+// Bitmap resource of a cell code, or 0 for no stone.
+int StoneBitmap(unsigned char code) {
+    switch (code) {
+        case WHITE:
+            return 154;
+        case BLACK:
+            return 155;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+CBoardPicture CQuillfenDlg::ComposeBoard() const {
+    CBoardPicture board;
+    QImage background = platform::LoadBitmapResource(151);
+    if (background.isNull()) {
+        background = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        background.fill(Qt::black);
+    }
+    board.picture = std::make_unique<QImage>(background);
+    board.surface = std::make_unique<QPainter>(board.picture.get());
+    board.surface->translate(m_nBoardLeft, m_nBoardTop);
+
+    const int w = m_nCellWidth;
+    const int h = m_nCellHeight;
+    const QImage white = ui::CellPicture(platform::LoadKeyedBitmapResource(154), {w, h});
+    const QImage black = ui::CellPicture(platform::LoadKeyedBitmapResource(155), {w, h});
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            const int id = StoneBitmap(m_board[BoardIndex(x, y)]);
+            if (id == 0) continue;
+            board.surface->drawImage(QPoint(x * w - w / 2, y * h - h / 2),
+                                     id == 154 ? white : black);
+        }
+    }
+    return board;
+}
+
+void CQuillfenDlg::OnPaint() {
+    QPainter dc(&WindowImage());
+    if (isMinimized()) {
+        const QSize icon(32, 32);
+        dc.fillRect(rect(), Qt::black);
+        const QPoint at((width() - icon.width() + 1) / 2, (height() - icon.height() + 1) / 2);
+        m_hIcon.paint(&dc, QRect(at, icon));
+        return;
+    }
+    CDialog::OnPaint();
+    CBoardPicture board = ComposeBoard();
+    board.EndDrawing();
+    dc.drawImage(0, 0, *board.picture);
+    // The buttons repaint their faces over the background just drawn across them.
+    for (CBitmapButton* button : {&m_btnSetting, &m_btnStart, &m_btnUndo, &m_btnExit})
+        button->update();
+}
+
+void CQuillfenDlg::WindowProc(unsigned message, QPainter* dc) {
+    if (message == WM_PRINT || message == WM_PRINTCLIENT) {
+        CBoardPicture board = ComposeBoard();
+        board.EndDrawing();
+        dc->drawImage(0, 0, *board.picture);
+    }
+    CDialog::WindowProc(message, dc);
+}

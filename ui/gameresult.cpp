@@ -1,0 +1,27 @@
+// The end of a game: the jingle's worker and the message that tells the human how it went.
+#include "app/quillfendlg.h"
+#include "game/fiverun.h"
+#include "platform/messagebox.h"
+#include "platform/soundservice.h"
+
+unsigned CQuillfenDlg::WinSoundThreadProc(void*) {
+    // Plays to its end: the winning run burns for exactly as long.
+    platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
+    return 0;
+}
+
+void CQuillfenDlg::ShowGameResult() {
+    QString text;
+    if (m_nMoveResult == MOVE_FIVE) {
+        text = m_bPlayerMovedLast ? QStringLiteral("恭喜，你赢得了游戏!")
+                                  : QStringLiteral("抱歉，你输掉了游戏，继续努力!");
+    } else if (m_nMoveResult == MOVE_BOARD_FULL) {
+        text = QStringLiteral("棋盘已满，平局!");
+    } else {
+        return;
+    }
+    platform::MessageBox(this, text, QStringLiteral("Tessaroll"), platform::MB_OK);
+    m_btnStart.setEnabled(true);
+    m_bPlaying = false;
+    OnSetCursor();  // the stone pointer goes with the game
+}
