@@ -6,5 +6,4 @@ build=${QUILLFEN_BUILD_DIR:-"$root/build"}
 
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$build"
-# Until the game window exists, this runs the computer player's benchmark instead.
-exec "$build/bench/quillfen_bench" "$@"
+exec "$build/app/quillfen" "$@"
