@@ -1,0 +1,84 @@
+// Speed of the main window's animation tick: compose the board, burn a run, draw the markers,
+// present the board part. A running game pays this every 50 ms. Headless, on the offscreen
+// platform; sounds are recorded, not played.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "app/quillfendlg.h"
+#include "game/fiverun.h"
+#include "platform/dialog.h"
+#include "platform/soundservice.h"
+
+namespace {
+
+std::shared_ptr<platform::CRecordingSoundBackend> g_sound;
+
+std::unique_ptr<CQuillfenDlg> OpenWindow()
+{
+    auto dlg = std::make_unique<CQuillfenDlg>();
+    dlg->OnInitDialog();
+    dlg->OnStartClicked();
+    // The pointer rests on an intersection, so the hover marker is drawn too.
+    platform::SetCursorPosSource([w = dlg.get()] { return w->mapToGlobal(QPoint(310, 310)); });
+    return dlg;
+}
+
+void BM_TickEmptyBoard(benchmark::State& state)
+{
+    auto dlg = OpenWindow();
+    for (auto _ : state) dlg->OnTimer(TIMER_TICK);
+}
+BENCHMARK(BM_TickEmptyBoard)->Unit(benchmark::kMicrosecond);
+
+// 150 stones, a last move, and a five burning along row 7 while the jingle "plays".
+void BM_TickCrowdedBoardBurning(benchmark::State& state)
+{
+    auto dlg = OpenWindow();
+    int placed = 0;
+    for (int i = 0; i < BOARD_CELLS && placed < 150; i += 3, ++placed) {
+        dlg->m_board[i] = placed % 2 ? WHITE : BLACK;
+    }
+    for (int x = 3; x <= 7; ++x) dlg->m_board[BoardIndex(x, 7)] = BLACK;
+    dlg->m_nLastX = 7;
+    dlg->m_nLastY = 7;
+    dlg->m_nWinDirection = DIR_ROW;
+    dlg->m_nWinFrom = 3;
+    dlg->m_nWinTo = 7;
+    dlg->m_nMoveResult = MOVE_FIVE;
+    g_sound->HoldSynchronous(true);
+    dlg->OnTimer(TIMER_TICK);  // starts the jingle's worker, which stays active while held
+    for (auto _ : state) dlg->OnTimer(TIMER_TICK);
+    g_sound->HoldSynchronous(false);
+}
+BENCHMARK(BM_TickCrowdedBoardBurning)->Unit(benchmark::kMicrosecond);
+
+// The program's own work until its first frame can be shown: build the window, initialise it
+// (without the 1.2 s animation), compose and paint the board once.
+void BM_WindowToFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CQuillfenDlg dlg;
+        dlg.OnInitDialog();
+        dlg.OnPaint();
+        benchmark::DoNotOptimize(dlg.WindowImage().constBits());
+    }
+}
+BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    platform::SetAnimationTimeScale(0.0);
+    g_sound = std::make_shared<platform::CRecordingSoundBackend>();
+    platform::SetSoundBackend(g_sound);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::SetSoundBackend(nullptr);
+    return 0;
+}
