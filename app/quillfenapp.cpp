@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "platform/audiosinkbackend.h"
+#include "platform/devicesound.h"
 #include "platform/soundservice.h"
 #include "quillfendlg.h"
 
 CQuillfenApp theApp;
 
 bool CQuillfenApp::InitInstance() {
-    platform::SetSoundBackend(std::make_shared<platform::CAudioSinkBackend>());
+    platform::SetSoundBackend(platform::OpenDeviceSoundBackend());
     {
         CQuillfenDlg dlg;
         dlg.DoModal();
