@@ -1,0 +1,173 @@
+// Sound on a real audio server: a private PulseAudio with a null sink, whose monitor is recorded
+// while the real window starts a new game and the computer answers a stone. The new-game sound
+// must arrive in full and the computer's stone sound after it.
+//
+// Skips (with the reason) where PulseAudio or its tools are missing or will not start.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+#include <vector>
+
+#include "dialogfixture.h"
+#include "platform/pulsesoundbackend.h"
+#include "platform/resources.h"
+#include "platform/wave.h"
+
+namespace {
+
+constexpr int RATE = 22050;
+constexpr int FRAME = RATE / 100;  // loudness is compared in 10 ms frames
+
+// Loudness (RMS) of every 10 ms frame of 16-bit mono samples.
+std::vector<double> Envelope(const QByteArray& pcm) {
+    const auto* s = reinterpret_cast<const std::int16_t*>(pcm.constData());
+    const qsizetype n = pcm.size() / 2;
+    std::vector<double> frames;
+    for (qsizetype start = 0; start + FRAME <= n; start += FRAME) {
+        double sum = 0;
+        for (int k = 0; k < FRAME; ++k) sum += double(s[start + k]) * s[start + k];
+        frames.push_back(std::sqrt(sum / FRAME));
+    }
+    return frames;
+}
+
+std::vector<double> ClipEnvelope(int id) {
+    const platform::WaveClip clip = platform::ParseWave(platform::LoadWaveResource(id));
+    return Envelope(platform::ToMono16(clip, RATE));
+}
+
+struct Match {
+    int frame = -1;          // where the clip starts in the recording
+    double correlation = 0;  // of the loudness shapes, 1 = identical
+    double gain = 0;         // recorded loudness / clip loudness
+};
+
+// Where the clip's loudness shape fits the recording best, searching from frame `from` on.
+Match Find(const std::vector<double>& rec, const std::vector<double>& clip, int from) {
+    Match best;
+    const int n = static_cast<int>(clip.size());
+    double clipEnergy = 0;
+    for (double v : clip) clipEnergy += v * v;
+    for (int at = from; at + n <= static_cast<int>(rec.size()); ++at) {
+        double dot = 0, recEnergy = 0;
+        for (int k = 0; k < n; ++k) {
+            dot += rec[at + k] * clip[k];
+            recEnergy += rec[at + k] * rec[at + k];
+        }
+        if (recEnergy <= 0) continue;
+        const double c = dot / std::sqrt(recEnergy * clipEnergy);
+        if (c > best.correlation) best = {at, c, std::sqrt(recEnergy / clipEnergy)};
+    }
+    return best;
+}
+
+class RealAudioTest : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        for (const char* tool : {"pulseaudio", "parec"}) {
+            if (QStandardPaths::findExecutable(tool).isEmpty()) {
+                GTEST_SKIP() << tool << " is not installed";
+            }
+        }
+        ASSERT_TRUE(m_dir.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", m_dir.path());
+        env.insert("HOME", m_dir.path());
+        m_server.setProcessEnvironment(env);
+        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.start("pulseaudio", {"--daemonize=no", "--exit-idle-time=-1", "-n",
+                                      "--load=module-null-sink sink_name=nullsink rate=44100",
+                                      "--load=module-native-protocol-unix", "--log-level=0"});
+        const QString socket = m_dir.path() + "/pulse/native";
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(socket) && waited.elapsed() < 30000) QTest::qWait(50);
+        if (!QFile::exists(socket)) GTEST_SKIP() << "PulseAudio did not start";
+
+        // The program and the recorder both talk to our server only.
+        qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
+        m_recorder.setProcessEnvironment([&] {
+            QProcessEnvironment e = env;
+            e.insert("PULSE_SERVER", "unix:" + socket);
+            return e;
+        }());
+        m_recorder.setStandardOutputFile(m_dir.path() + "/recording.raw");
+        m_recorder.start("parec", {"-d", "nullsink.monitor", "--format=s16le",
+                                   QString("--rate=%1").arg(RATE), "--channels=1",
+                                   "--latency-msec=20"});
+        if (!m_recorder.waitForStarted(10000)) GTEST_SKIP() << "parec did not start";
+
+        m_backend = platform::CPulseSoundBackend::Connect();
+        if (!m_backend) GTEST_SKIP() << "could not connect to our PulseAudio";
+        platform::SetSoundBackend(m_backend);
+        // The recorder really records before the first sound.
+        QFile recording(m_dir.path() + "/recording.raw");
+        waited.restart();
+        while (recording.size() < 4 * RATE / 10 && waited.elapsed() < 30000) QTest::qWait(20);
+        if (recording.size() == 0) GTEST_SKIP() << "parec records nothing";
+    }
+
+    void TearDown() override {
+        platform::SetSoundBackend(nullptr);
+        m_backend.reset();
+        Stop(m_recorder);
+        Stop(m_server);
+        qunsetenv("PULSE_SERVER");
+        DialogFixture::TearDown();
+    }
+
+    static void Stop(QProcess& p) {
+        if (p.state() == QProcess::NotRunning) return;
+        p.terminate();
+        if (!p.waitForFinished(5000)) p.kill();
+        p.waitForFinished(5000);
+    }
+
+    QByteArray Recording() {
+        Stop(m_recorder);
+        QFile file(m_dir.path() + "/recording.raw");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_server;
+    QProcess m_recorder;
+    std::shared_ptr<platform::CPulseSoundBackend> m_backend;
+};
+
+TEST_F(RealAudioTest, NewGameSoundThenTheComputersStoneArriveInFull) {
+    PointAt(-100, -100);  // off the board: no hover ticks cut into the sounds
+    Start();
+    QTest::qWait(2300);  // the new-game sound (1.88 s) plays to its end
+    ClickCell(7, 7);     // answered at once with the opening reply and its sound
+    QTest::qWait(1000);
+
+    const std::vector<double> rec = Envelope(Recording());
+    ASSERT_GT(rec.size(), 250u) << "the recording is too short";
+
+    const std::vector<double> newGame = ClipEnvelope(164);
+    const std::vector<double> stone = ClipEnvelope(157);
+    const Match first = Find(rec, newGame, 0);
+    EXPECT_GT(first.correlation, 0.9) << "the new-game sound is not in the recording";
+    EXPECT_GT(first.gain, 0.5) << "the new-game sound arrived too quiet (cut short?)";
+    EXPECT_LT(first.gain, 2.0);
+
+    const int after = first.frame + static_cast<int>(newGame.size());
+    const Match second = Find(rec, stone, after - 5);
+    EXPECT_GT(second.correlation, 0.9) << "the stone sound is not after the new-game sound";
+    EXPECT_GT(second.gain, 0.5);
+    EXPECT_LT(second.gain, 2.0);
+    EXPECT_GE(second.frame, after - 5) << "the stone sound started before the new-game sound ended";
+    std::cout << "new-game sound at " << first.frame * 10 << " ms (shape " << first.correlation
+              << ", level " << first.gain << "), stone sound at " << second.frame * 10
+              << " ms (shape " << second.correlation << ", level " << second.gain << ")\n";
+}
+
+}  // namespace
