@@ -44,7 +44,11 @@ CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
     setAttribute(Qt::WA_ShowModal, true);
-    if (OnInitDialog()) {
+    const bool focusFirst = OnInitDialog();
+    // A dialog is active when it opens; without a window manager nobody else would make it so.
+    show();
+    activateWindow();
+    if (focusFirst) {
         // The first control in tab order takes the focus, as a dialog manager gives it.
         for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
             if ((w->focusPolicy() & Qt::TabFocus) && !w->isWindow() && w->isEnabled()) {
