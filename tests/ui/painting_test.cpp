@@ -161,6 +161,20 @@ TEST_F(Painting, ComputerWinBurnsInTheWhiteFrames) {
     EXPECT_EQ(dlg->WindowImage().copy(cx - 20, cy - 20, 40, 40), expected);
 }
 
+TEST_F(Painting, MissingFlamePicturesBurnNothingAndTheGameStillEnds) {
+    for (auto& frame : dlg->m_pBlackFlame) frame.reset();
+    Start();
+    Play({{0, 0}, {0, 14}, {1, 0}, {1, 14}, {2, 0}, {2, 14}, {3, 0}, {14, 14}});
+    ClickCell(4, 0);
+    PointAt(-100, -100);
+    dlg->WindowImage().fill(Qt::magenta);
+    Tick();
+    EXPECT_EQ(dlg->WindowImage().copy(10, 10, 158, 40), Composed().copy(10, 10, 158, 40));
+    FinishJingle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("恭喜，你赢得了游戏!"));
+}
+
 TEST_F(Painting, PrintPathRendersTheComposedBoard) {
     dlg->m_board[BoardIndex(3, 4)] = WHITE;
     QImage printed(dlg->size(), QImage::Format_ARGB32_Premultiplied);
