@@ -1,4 +1,6 @@
-// Leaving the program, and the window's system menu.
+// Leaving the program, the window's system menu and the settings button.
+#include "app/dialogs/aboutdlg.h"
+#include "app/dialogs/settingdlg.h"
 #include "platform/messagebox.h"
 #include "platform/soundservice.h"
 #include "quillfendlg.h"
@@ -17,13 +19,8 @@ void CQuillfenDlg::OnExitClicked() {
     CDialog::OnOK();
 }
 
-void CQuillfenDlg::OnSettingClicked() {
-    // The settings dialog is not built yet; the button does nothing until it is.
-}
+void CQuillfenDlg::OnSettingClicked() { RunSettingDialog(this); }
 
 void CQuillfenDlg::OnSysCommand(unsigned id) {
-    if ((id & 0xFFF0) == IDM_ABOUTBOX) {
-        return;  // the About box is not built yet
-    }
-    CDialog::OnSysCommand(id);
+    if (!RouteAboutCommand(this, id)) CDialog::OnSysCommand(id);
 }

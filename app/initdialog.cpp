@@ -7,7 +7,7 @@
 namespace {
 
 struct ButtonPictures {
-    CBitmapButton CQuillfenDlg::*button;
+    CBitmapRgnButton CQuillfenDlg::*button;
     int normal, pressed, hover, disabled;
 };
 

@@ -10,7 +10,7 @@
 namespace {
 
 struct ButtonPlace {
-    CBitmapButton CQuillfenDlg::*button;
+    CBitmapRgnButton CQuillfenDlg::*button;
     int id;
     QPoint topLeft;
 };

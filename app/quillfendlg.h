@@ -12,7 +12,7 @@
 
 #include "engine/boardtypes.h"
 #include "game/boardgeometry.h"
-#include "platform/bitmapbutton.h"
+#include "ui/bitmaprgnbutton.h"
 #include "platform/dialog.h"
 #include "ui/boardpicture.h"
 
@@ -65,10 +65,10 @@ public:
     // The fields, in their fixed order. The buttons are the platform's bitmap button until the
     // game's own image button takes their place.
     QIcon m_hIcon;
-    CBitmapButton m_btnSetting;
-    CBitmapButton m_btnUndo;
-    CBitmapButton m_btnStart;
-    CBitmapButton m_btnExit;
+    CBitmapRgnButton m_btnSetting;
+    CBitmapRgnButton m_btnUndo;
+    CBitmapRgnButton m_btnStart;
+    CBitmapRgnButton m_btnExit;
     std::int32_t m_nBoardLeft = 30;
     std::int32_t m_nBoardTop = 30;
     std::int32_t m_nCellWidth = 40;

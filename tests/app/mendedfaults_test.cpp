@@ -1,6 +1,8 @@
 // Four behaviours that are sound here although a straight reading of the game's rules would
 // break them: no reply without a move, a full board is a draw, no moves after a five, and the
 // last-move marker after an undo.
+#include <QTest>
+
 #include "dialogfixture.h"
 #include "engine/eveluation.h"
 #include "engine/movegenerator.h"
@@ -111,6 +113,8 @@ TEST_F(MendedFaults, ClicksAfterAFiveAreNotMoves) {
     Play({{0, 0}, {0, 14}, {1, 0}, {1, 14}, {2, 0}, {2, 14}, {3, 0}, {14, 14}});
     ClickCell(4, 0);
     Tick();  // burning
+    // The jingle's thread records its sound in its own time: let it, before listening.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return sound->SynchronousInProgress() == 1; }, 5000));
     sound->Clear();
     ClickCell(8, 8);
     EXPECT_EQ(Cell(8, 8), NOSTONE);

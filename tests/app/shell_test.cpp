@@ -99,7 +99,6 @@ TEST_F(Shell, SystemMenuEndsWithTheAboutItem) {
     EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
     EXPECT_EQ(actions.back()->text(), QStringLiteral("关于 Quillfen(&A)..."));
     EXPECT_EQ(actions.back()->data().toUInt(), IDM_ABOUTBOX);
-    actions.back()->trigger();  // its box comes later; for now it must do no harm
     EXPECT_TRUE(dlg->isVisible());
 }
 
