@@ -32,9 +32,7 @@ QAudioFormat SinkFormat() {
     return format;
 }
 
-QByteArray ClipOf(int id) {
-    return ToMono16(ParseWave(LoadWaveResource(id)), SINK_RATE);
-}
+QByteArray ClipOf(int id) { return LoadWaveSamples(id, SINK_RATE); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "resources.h"
 
+#include "wave.h"
+
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -107,6 +109,8 @@ QByteArray LoadWaveResource(int id) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
+
+QByteArray LoadWaveSamples(int id, int rate) { return ToMono16(ParseWave(LoadWaveResource(id)), rate); }
 
 QCursor LoadCursorResource(int id) {
     EnsureResources();

@@ -26,6 +26,8 @@ QImage LoadPngResource(int id);
 
 // The bytes of WAVE resource `id`; empty when there is none.
 QByteArray LoadWaveResource(int id);
+// Its samples as 16-bit mono at `rate`, the form our audio streams take; empty when none.
+QByteArray LoadWaveSamples(int id, int rate);
 
 // Cursor resource `id` with its hot spot; the arrow when there is none.
 QCursor LoadCursorResource(int id);
