@@ -23,9 +23,9 @@ constexpr int TAIL_BYTES = 100 * BYTES_PER_MS;
 QByteArray ClipOf(int id) { return LoadWaveSamples(id, RATE); }
 
 pa_simple* OpenStream(const char* role, const pa_buffer_attr* attr) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, RATE, 1};
+    const pa_sample_spec format{PA_SAMPLE_S16LE, RATE, 1};
     int error = 0;
-    return pa_simple_new(nullptr, "Quillfen", PA_STREAM_PLAYBACK, nullptr, role, &spec, nullptr,
+    return pa_simple_new(nullptr, "Quillfen", PA_STREAM_PLAYBACK, nullptr, role, &format, nullptr,
                          attr, &error);
 }
 
