@@ -4,35 +4,18 @@
 
 #include "app/quillfendlg.h"
 #include "engine/movegenerator.h"
-#include "engine/random.h"
+#include "engine/openingreply.h"
 #include "engine/searchengine.h"
 #include "game/fiverun.h"
 #include "platform/soundservice.h"
 
-namespace {
-
-// The opening reply is drawn from the 7 × 7 square of columns and rows 4..10.
-constexpr int OPENING_LOW = 4;
-constexpr int OPENING_HIGH = 10;
-
-}  // namespace
-
 void CQuillfenDlg::ComputerReply() {
     if (m_moveHistory.size() == 1) {
-        // Every empty cell of the square gets a 1-in-20 chance in scan order, again and again
-        // until one is taken: columns outside, rows inside.
-        for (bool taken = false; !taken;) {
-            for (int x = OPENING_LOW; x <= OPENING_HIGH && !taken; ++x) {
-                for (int y = OPENING_LOW; y <= OPENING_HIGH && !taken; ++y) {
-                    if (m_board[BoardIndex(x, y)] != NOSTONE) continue;
-                    if (DrawRandom() % 20 != 0) continue;
-                    m_board[BoardIndex(x, y)] = WHITE;
-                    m_pSearchEngine->m_bestMove.x = static_cast<std::uint8_t>(x);
-                    m_pSearchEngine->m_bestMove.y = static_cast<std::uint8_t>(y);
-                    taken = true;
-                }
-            }
-        }
+        const auto [x, y] = OpeningReply(
+            [this](int cx, int cy) { return m_board[BoardIndex(cx, cy)] == NOSTONE; });
+        m_board[BoardIndex(x, y)] = WHITE;
+        m_pSearchEngine->m_bestMove.x = static_cast<std::uint8_t>(x);
+        m_pSearchEngine->m_bestMove.y = static_cast<std::uint8_t>(y);
     } else if (!SearchReply()) {
         return;  // the engine made no move, so there is nothing to place, judge or record
     }

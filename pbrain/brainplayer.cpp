@@ -3,32 +3,20 @@
 #include "eveluation.h"
 #include "movegenerator.h"
 #include "negascout_tt_hh.h"
-#include "random.h"
+#include "openingreply.h"
 
 static_assert(MAX_BRAIN_DEPTH == MAX_SEARCH_DEPTH, "one move list per ply of the deepest search");
 
 namespace {
 
 constexpr int CENTRE = BOARD_SIZE / 2;
-constexpr int OPENING_FIRST = CENTRE - 3;
-constexpr int OPENING_LAST = CENTRE + 3;
-// Each empty point of the square is taken with chance 1 in OPENING_ODDS per scan.
-constexpr int OPENING_ODDS = 20;
 
 }  // namespace
 
 BrainMove OpeningReply(const CBrainBoard& board) {
-    // Columns outside, rows inside, a draw per empty point only, rescanning until one is taken:
-    // the same walk and the same number of draws as the game's own first reply.
-    for (;;) {
-        for (int x = OPENING_FIRST; x <= OPENING_LAST; ++x) {
-            for (int y = OPENING_FIRST; y <= OPENING_LAST; ++y) {
-                if (board.At(x, y) == NOSTONE && DrawRandom() % OPENING_ODDS == 0) {
-                    return {x, y};
-                }
-            }
-        }
-    }
+    // One stone leaves 48 empty points in the square, so the draw always ends.
+    const auto [x, y] = ::OpeningReply([&](int cx, int cy) { return board.At(cx, cy) == NOSTONE; });
+    return {x, y};
 }
 
 CBrainPlayer::CBrainPlayer() : m_pSearchEngine(std::make_unique<CNegaScout_TT_HH>()) {
