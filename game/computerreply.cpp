@@ -11,8 +11,8 @@
 
 void CQuillfenDlg::ComputerReply() {
     if (m_moveHistory.size() == 1) {
-        const auto [x, y] = OpeningReply(
-            [this](int cx, int cy) { return m_board[BoardIndex(cx, cy)] == NOSTONE; });
+        const auto [x, y] =
+            OpeningReply([this](int cx, int cy) { return m_board[BoardIndex(cx, cy)] == NOSTONE; });
         m_board[BoardIndex(x, y)] = WHITE;
         m_pSearchEngine->m_bestMove.x = static_cast<std::uint8_t>(x);
         m_pSearchEngine->m_bestMove.y = static_cast<std::uint8_t>(y);
