@@ -19,7 +19,9 @@ void CQuillfenDlg::OnExitClicked() {
     CDialog::OnOK();
 }
 
-void CQuillfenDlg::OnSettingClicked() { RunSettingDialog(this); }
+void CQuillfenDlg::OnSettingClicked() {
+    RunSettingDialog(this);
+}
 
 void CQuillfenDlg::OnSysCommand(unsigned id) {
     if (!RouteAboutCommand(this, id)) CDialog::OnSysCommand(id);

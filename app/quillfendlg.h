@@ -12,8 +12,8 @@
 
 #include "engine/boardtypes.h"
 #include "game/boardgeometry.h"
-#include "ui/bitmaprgnbutton.h"
 #include "platform/dialog.h"
+#include "ui/bitmaprgnbutton.h"
 #include "ui/boardpicture.h"
 
 class CSearchEngine;

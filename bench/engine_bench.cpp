@@ -10,7 +10,9 @@
 
 namespace {
 
-std::int64_t FixedSeconds() { return 1700000000; }
+std::int64_t FixedSeconds() {
+    return 1700000000;
+}
 
 void BM_Evaluate(benchmark::State& state) {
     const int stones = static_cast<int>(state.range(0));

@@ -66,7 +66,8 @@ std::array<unsigned char, BOARD_CELLS> ClusteredBoard(int stones, FixedGenerator
 std::vector<BenchPosition> MakeSuite() {
     std::vector<BenchPosition> suite;
     // Compact games of every length from the opening to the middle game.
-    const int lengths[] = {2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 32, 36, 40, 50, 60, 70};
+    const int lengths[] = {2,  3,  4,  5,  6,  8,  10, 12, 14, 16,
+                           18, 20, 24, 28, 32, 36, 40, 50, 60, 70};
     unsigned seed = 1;
     for (int stones : lengths) {
         for (int copy = 0; copy < 2; ++copy) {

@@ -15,8 +15,7 @@ namespace {
 
 std::shared_ptr<platform::CRecordingSoundBackend> g_sound;
 
-std::unique_ptr<CQuillfenDlg> OpenWindow()
-{
+std::unique_ptr<CQuillfenDlg> OpenWindow() {
     auto dlg = std::make_unique<CQuillfenDlg>();
     dlg->OnInitDialog();
     dlg->OnStartClicked();
@@ -25,16 +24,14 @@ std::unique_ptr<CQuillfenDlg> OpenWindow()
     return dlg;
 }
 
-void BM_TickEmptyBoard(benchmark::State& state)
-{
+void BM_TickEmptyBoard(benchmark::State& state) {
     auto dlg = OpenWindow();
     for (auto _ : state) dlg->OnTimer(TIMER_TICK);
 }
 BENCHMARK(BM_TickEmptyBoard)->Unit(benchmark::kMicrosecond);
 
 // 150 stones, a last move, and a five burning along row 7 while the jingle "plays".
-void BM_TickCrowdedBoardBurning(benchmark::State& state)
-{
+void BM_TickCrowdedBoardBurning(benchmark::State& state) {
     auto dlg = OpenWindow();
     int placed = 0;
     for (int i = 0; i < BOARD_CELLS && placed < 150; i += 3, ++placed) {
@@ -56,8 +53,7 @@ BENCHMARK(BM_TickCrowdedBoardBurning)->Unit(benchmark::kMicrosecond);
 
 // The program's own work until its first frame can be shown: build the window, initialise it
 // (without the 1.2 s animation), compose and paint the board once.
-void BM_WindowToFirstFrame(benchmark::State& state)
-{
+void BM_WindowToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         CQuillfenDlg dlg;
         dlg.OnInitDialog();
@@ -69,8 +65,7 @@ BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     platform::SetAnimationTimeScale(0.0);

@@ -9,12 +9,12 @@
 namespace {
 
 // The fixed results of the ladder, seen from the side to move.
-constexpr std::int32_t SCORE_LIVE_FOUR = 9990;       // own live four, or two blocked fours
-constexpr std::int32_t SCORE_BLOCKED_FOUR = 9980;    // own blocked four
-constexpr std::int32_t SCORE_FOE_LIVE_FOUR = -9970;  // opponent's live four (or two blocked)
-constexpr std::int32_t SCORE_FOE_FOUR_THREE = -9960; // opponent's blocked four and live three
-constexpr std::int32_t SCORE_LIVE_THREE = 9950;      // own live three, no opposing four
-constexpr std::int32_t SCORE_FOE_THREES = -9940;     // opponent's double live three, no own three
+constexpr std::int32_t SCORE_LIVE_FOUR = 9990;        // own live four, or two blocked fours
+constexpr std::int32_t SCORE_BLOCKED_FOUR = 9980;     // own blocked four
+constexpr std::int32_t SCORE_FOE_LIVE_FOUR = -9970;   // opponent's live four (or two blocked)
+constexpr std::int32_t SCORE_FOE_FOUR_THREE = -9960;  // opponent's blocked four and live three
+constexpr std::int32_t SCORE_LIVE_THREE = 9950;       // own live three, no opposing four
+constexpr std::int32_t SCORE_FOE_THREES = -9940;      // opponent's double live three, no own three
 
 // Bonus sum of one side's shapes, given what two-or-more and exactly one live three are worth.
 std::int32_t ShapeSum(const std::int32_t* count, std::int32_t manyThrees, std::int32_t oneThree) {

@@ -2,4 +2,6 @@
 
 #include <algorithm>
 
-void CHistoryHeuristic::ClearHistory() { std::fill(std::begin(m_history), std::end(m_history), 0); }
+void CHistoryHeuristic::ClearHistory() {
+    std::fill(std::begin(m_history), std::end(m_history), 0);
+}

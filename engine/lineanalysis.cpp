@@ -4,7 +4,9 @@
 #include "eveluation.h"
 #include "linegeometry.h"
 
-void CEveluation::AnalyseRow(const unsigned char* board, int x, int y) { AnalyseLine(board, x, y, 0); }
+void CEveluation::AnalyseRow(const unsigned char* board, int x, int y) {
+    AnalyseLine(board, x, y, 0);
+}
 
 void CEveluation::AnalyseColumn(const unsigned char* board, int x, int y) {
     AnalyseLine(board, x, y, 1);

@@ -28,10 +28,12 @@ inline constexpr std::array<std::array<LineGeometry, 4>, BOARD_CELLS> g_lineGeom
     for (int y = 0; y < BOARD_SIZE; ++y) {
         for (int x = 0; x < BOARD_SIZE; ++x) {
             auto& g = table[x + BOARD_SIZE * y];
-            auto put = [](LineGeometry& e, int x0, int y0, int stride, int length, int pos, int line,
-                          int d) {
-                e = {static_cast<std::int16_t>(x0 + BOARD_SIZE * y0), static_cast<std::int16_t>(stride),
-                     static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(pos),
+            auto put = [](LineGeometry& e, int x0, int y0, int stride, int length, int pos,
+                          int line, int d) {
+                e = {static_cast<std::int16_t>(x0 + BOARD_SIZE * y0),
+                     static_cast<std::int16_t>(stride),
+                     static_cast<std::uint8_t>(length),
+                     static_cast<std::uint8_t>(pos),
                      static_cast<std::uint8_t>(line),
                      static_cast<std::uint8_t>(d * LINES_PER_DIRECTION + line)};
             };

@@ -2,7 +2,9 @@
 
 #include "sortmoves.h"
 
-CMoveGenerator::CMoveGenerator() { ClearScores(); }
+CMoveGenerator::CMoveGenerator() {
+    ClearScores();
+}
 
 void CMoveGenerator::ClearScores() {
     for (auto& list : m_moveLists) {

@@ -1,10 +1,10 @@
 #include "negascout_tt_hh.h"
 
+#include <algorithm>
+
 #include "eveluation.h"
 #include "movegenerator.h"
 #include "sortmoves.h"
-
-#include <algorithm>
 
 namespace {
 constexpr std::int32_t SEARCH_WINDOW = 20000;

@@ -7,7 +7,9 @@
 #include "searchengine.h"
 #include "transpositiontable.h"
 
-class CNegaScout_TT_HH : public CTranspositionTable, public CHistoryHeuristic, public CSearchEngine {
+class CNegaScout_TT_HH : public CTranspositionTable,
+                         public CHistoryHeuristic,
+                         public CSearchEngine {
 public:
     CNegaScout_TT_HH() = default;
 

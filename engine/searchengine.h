@@ -33,7 +33,9 @@ public:
     void PlaceStone(const SCOREDMOVE& move, int colour) {
         m_workBoard[move.x + BOARD_SIZE * move.y] = static_cast<unsigned char>(colour);
     }
-    void RemoveStone(const SCOREDMOVE& move) { m_workBoard[move.x + BOARD_SIZE * move.y] = NOSTONE; }
+    void RemoveStone(const SCOREDMOVE& move) {
+        m_workBoard[move.x + BOARD_SIZE * move.y] = NOSTONE;
+    }
 
     // ±9999 when a five stands on board (seen from the side to move at this depth), else 0.
     std::int32_t CheckGameEnd(const unsigned char* board, int depth);

@@ -21,7 +21,8 @@ CTranspositionTable::CTranspositionTable() {
         m_zobristKey[c][n] = key;
 
         std::uint64_t check = static_cast<std::uint64_t>(DrawRandom());
-        for (int i = 0; i < 4; ++i) check = (check << 15) ^ static_cast<std::uint64_t>(DrawRandom());
+        for (int i = 0; i < 4; ++i)
+            check = (check << 15) ^ static_cast<std::uint64_t>(DrawRandom());
         m_zobristCheck[c][n] = check;
     }
 

@@ -32,7 +32,9 @@ QAudioFormat SinkFormat() {
     return format;
 }
 
-QByteArray ClipOf(int id) { return LoadWaveSamples(id, SINK_RATE); }
+QByteArray ClipOf(int id) {
+    return LoadWaveSamples(id, SINK_RATE);
+}
 
 }  // namespace
 

@@ -20,7 +20,9 @@ constexpr int AHEAD_BYTES = 40 * BYTES_PER_MS;
 // Played after a synchronous clip, so that draining does not clip its tail.
 constexpr int TAIL_BYTES = 100 * BYTES_PER_MS;
 
-QByteArray ClipOf(int id) { return LoadWaveSamples(id, RATE); }
+QByteArray ClipOf(int id) {
+    return LoadWaveSamples(id, RATE);
+}
 
 pa_simple* OpenStream(const char* role, const pa_buffer_attr* attr) {
     const pa_sample_spec format{PA_SAMPLE_S16LE, RATE, 1};

@@ -1,13 +1,13 @@
 #include "resources.h"
 
-#include "wave.h"
-
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPixmap>
 #include <functional>
+
+#include "wave.h"
 
 // The generated initialiser lives in a static library; naming it here keeps the linker from
 // dropping the compiled resources.
@@ -110,7 +110,9 @@ QByteArray LoadWaveResource(int id) {
     return file.readAll();
 }
 
-QByteArray LoadWaveSamples(int id, int rate) { return ToMono16(ParseWave(LoadWaveResource(id)), rate); }
+QByteArray LoadWaveSamples(int id, int rate) {
+    return ToMono16(ParseWave(LoadWaveResource(id)), rate);
+}
 
 QCursor LoadCursorResource(int id) {
     EnsureResources();

@@ -35,7 +35,8 @@ TEST_F(DialogRouting, SettingsChangeNothing) {
         auto& settings = static_cast<CSettingDlg&>(d);
         // Choose to move second against the strongest opponent, and confirm.
         for (int id : {1002, 1007}) {
-            if (auto* radio = qobject_cast<QAbstractButton*>(settings.GetDlgItem(id))) radio->click();
+            if (auto* radio = qobject_cast<QAbstractButton*>(settings.GetDlgItem(id)))
+                radio->click();
         }
         d.done(platform::IDOK);
     });

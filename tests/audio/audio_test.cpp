@@ -99,9 +99,9 @@ protected:
             return e;
         }());
         m_recorder.setStandardOutputFile(m_dir.path() + "/recording.raw");
-        m_recorder.start("parec", {"-d", "nullsink.monitor", "--format=s16le",
-                                   QString("--rate=%1").arg(RATE), "--channels=1",
-                                   "--latency-msec=20"});
+        m_recorder.start(
+            "parec", {"-d", "nullsink.monitor", "--format=s16le", QString("--rate=%1").arg(RATE),
+                      "--channels=1", "--latency-msec=20"});
         if (!m_recorder.waitForStarted(10000)) GTEST_SKIP() << "parec did not start";
 
         m_backend = platform::CPulseSoundBackend::Connect();

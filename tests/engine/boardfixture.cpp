@@ -45,7 +45,11 @@ Board BoardFromRows(const std::array<const char*, BOARD_SIZE>& rows) {
 }
 
 namespace {
-std::int64_t FixedSeconds() { return 1765000000; }
+std::int64_t FixedSeconds() {
+    return 1765000000;
+}
 }  // namespace
 
-void UseFixedClock() { SetRandomClock(&FixedSeconds); }
+void UseFixedClock() {
+    SetRandomClock(&FixedSeconds);
+}

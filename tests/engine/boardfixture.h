@@ -9,7 +9,9 @@
 
 using Board = std::array<unsigned char, BOARD_CELLS>;
 
-inline int Cell(int x, int y) { return x + BOARD_SIZE * y; }
+inline int Cell(int x, int y) {
+    return x + BOARD_SIZE * y;
+}
 
 // A board holding the given (x, y) stones of code 0 and of code 1.
 Board MakeBoard(std::initializer_list<std::pair<int, int>> code0,

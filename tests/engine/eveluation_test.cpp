@@ -1,11 +1,12 @@
 // Position scores: the worked values, the ladder's order, and agreement with the literal
 // reference on many boards.
+#include "eveluation.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "boardfixture.h"
-#include "eveluation.h"
 #include "reference_evaluation.h"
 
 namespace {
@@ -31,10 +32,11 @@ std::vector<ScoreCase> ScoreCases() {
         {"OpenTwoOfCode1", MakeBoard({}, {{6, 7}, {7, 7}}), -17, 17},
         {"BlockedTwo", MakeBoard({{6, 7}, {7, 7}}, {{5, 7}}), 9, -9},
         {"FiveBeatsLiveFour",
-         MakeBoard({{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}, {{2, 9}, {3, 9}, {4, 9}, {5, 9}}), 9999,
-         -9999},
+         MakeBoard({{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}, {{2, 9}, {3, 9}, {4, 9}, {5, 9}}),
+         9999, -9999},
         {"BothFivesCode0Decides",
-         MakeBoard({{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}}, {{2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}}),
+         MakeBoard({{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}},
+                   {{2, 9}, {3, 9}, {4, 9}, {5, 9}, {6, 9}}),
          9999, -9999},
         // Opponent's blocked four and live three outrank the side's own live three.
         {"FoeFourAndThree",

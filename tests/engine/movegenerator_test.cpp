@@ -1,4 +1,6 @@
 // Which moves are tried and in which order: generation, the stable merge sort, history rewards.
+#include "movegenerator.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "boardfixture.h"
 #include "historyheuristic.h"
-#include "movegenerator.h"
 #include "sortmoves.h"
 
 namespace {
@@ -83,8 +84,9 @@ TEST(SortMoves, AgreesWithStableSortForEveryLength) {
                            static_cast<std::int32_t>((state >> 10) % 9) - 4};
         }
         std::vector<SCOREDMOVE> expected(list.begin(), list.begin() + count);
-        std::stable_sort(expected.begin(), expected.end(),
-                         [](const SCOREDMOVE& a, const SCOREDMOVE& b) { return a.score > b.score; });
+        std::stable_sort(
+            expected.begin(), expected.end(),
+            [](const SCOREDMOVE& a, const SCOREDMOVE& b) { return a.score > b.score; });
         SortMoves(list.data(), count);
         for (int i = 0; i < count; ++i) {
             const auto& got = list[static_cast<std::size_t>(i)];

@@ -131,7 +131,8 @@ TEST_F(NegaScoutTest, TakesAWinAndBlocksAFour) {
     // Code 0 (to move) has four in a row open at (9, 7); code 1 has scattered stones.
     const Board win = MakeBoard({{5, 7}, {6, 7}, {7, 7}, {8, 7}}, {{4, 7}, {6, 9}, {9, 9}, {3, 3}});
     // Code 1 has four in a column blocked above; code 0 must take (10, 10).
-    const Board block = MakeBoard({{10, 5}, {3, 3}, {12, 12}}, {{10, 6}, {10, 7}, {10, 8}, {10, 9}});
+    const Board block =
+        MakeBoard({{10, 5}, {3, 3}, {12, 12}}, {{10, 6}, {10, 7}, {10, 8}, {10, 9}});
     for (int depth = 1; depth <= 2; ++depth) {
         auto engine = MakeEngine(depth);
         Board board = win;

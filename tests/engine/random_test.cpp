@@ -1,10 +1,11 @@
 // The process-wide generator: 15-bit draws, reproducible from a seed or a supplied clock.
+#include "random.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "boardfixture.h"
-#include "random.h"
 
 namespace {
 

@@ -23,7 +23,8 @@ struct Analyser {
             for (int j = 0; j < 15; ++j) cells.push_back({x, j});
         } else if (d == 2) {
             const int m = std::min(x, y);
-            for (int cx = x - m, cy = y - m; cx <= 14 && cy <= 14; ++cx, ++cy) cells.push_back({cx, cy});
+            for (int cx = x - m, cy = y - m; cx <= 14 && cy <= 14; ++cx, ++cy)
+                cells.push_back({cx, cy});
         } else {
             const int y0 = std::min(14, x + y);
             const int x0 = x + y - y0;
@@ -54,7 +55,8 @@ struct Analyser {
         if (r >= 5) {
             result[p] = PATTERN_FIVE;
         } else if (r == 4) {
-            result[p] = (at(a - 1) == E && at(b + 1) == E) ? PATTERN_LIVE_FOUR : PATTERN_BLOCKED_FOUR;
+            result[p] =
+                (at(a - 1) == E && at(b + 1) == E) ? PATTERN_LIVE_FOUR : PATTERN_BLOCKED_FOUR;
         } else if (r == 3) {
             bool lowOpen = false;
             if (at(a - 1) == E) {
@@ -168,15 +170,23 @@ ReferenceResult ReferenceEvaluate(const unsigned char* board, int side) {
     }
     const int* M = count[side];
     const int* F = count[1 - side];
-    if (M[PATTERN_LIVE_FOUR]) out.score = 9990;
-    else if (M[PATTERN_BLOCKED_FOUR]) out.score = 9980;
-    else if (F[PATTERN_LIVE_FOUR]) out.score = -9970;
-    else if (F[PATTERN_BLOCKED_FOUR] && F[PATTERN_LIVE_THREE]) out.score = -9960;
-    else if (M[PATTERN_LIVE_THREE] && !F[PATTERN_BLOCKED_FOUR]) out.score = 9950;
-    else if (F[PATTERN_LIVE_THREE] > 1 && !M[PATTERN_LIVE_THREE] && !M[PATTERN_BLOCKED_THREE]) out.score = -9940;
+    if (M[PATTERN_LIVE_FOUR])
+        out.score = 9990;
+    else if (M[PATTERN_BLOCKED_FOUR])
+        out.score = 9980;
+    else if (F[PATTERN_LIVE_FOUR])
+        out.score = -9970;
+    else if (F[PATTERN_BLOCKED_FOUR] && F[PATTERN_LIVE_THREE])
+        out.score = -9960;
+    else if (M[PATTERN_LIVE_THREE] && !F[PATTERN_BLOCKED_FOUR])
+        out.score = 9950;
+    else if (F[PATTERN_LIVE_THREE] > 1 && !M[PATTERN_LIVE_THREE] && !M[PATTERN_BLOCKED_THREE])
+        out.score = -9940;
     else {
         auto sum = [](const int* c, int many, int one) {
-            return (c[PATTERN_LIVE_THREE] > 1 ? many : c[PATTERN_LIVE_THREE] == 1 ? one : 0) +
+            return (c[PATTERN_LIVE_THREE] > 1    ? many
+                    : c[PATTERN_LIVE_THREE] == 1 ? one
+                                                 : 0) +
                    10 * c[PATTERN_BLOCKED_THREE] + 4 * c[PATTERN_LIVE_TWO] + c[PATTERN_BLOCKED_TWO];
         };
         out.score = sum(M, 2000, 200) + pos[side] - (sum(F, 500, 100) + pos[1 - side]);

@@ -1,10 +1,11 @@
 // The engine frame: stone primitives, the game-over test's sides and values, ownership.
+#include "searchengine.h"
+
 #include <gtest/gtest.h>
 
 #include "boardfixture.h"
 #include "eveluation.h"
 #include "movegenerator.h"
-#include "searchengine.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // Zobrist keys, the per-search offset of the check value, and the probe rules.
+#include "transpositiontable.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "boardfixture.h"
 #include "random.h"
-#include "transpositiontable.h"
 
 namespace {
 

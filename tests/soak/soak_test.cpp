@@ -83,8 +83,8 @@ protected:
             for (int y = 0; y < BOARD_SIZE; ++y) stones += Cell(x, y) != NOSTONE;
         }
         if (stones != static_cast<int>(history.size())) {
-            return ::testing::AssertionFailure() << stones << " stones on the board, "
-                                                 << history.size() << " in the history";
+            return ::testing::AssertionFailure()
+                   << stones << " stones on the board, " << history.size() << " in the history";
         }
         // Buttons: the start button is usable whenever no game runs; undo whenever there is
         // something to take back.
