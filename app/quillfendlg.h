@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPen>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -22,7 +23,7 @@ class CEveluation;
 class CWinThread;
 
 // Control identifiers of the four buttons.
-inline constexpr int IDC_EXIT = 1;  // the dialog's OK, so Enter reaches the exit question
+inline constexpr int IDC_EXIT = CDialog::IDOK;  // so Enter reaches the exit question
 inline constexpr int IDC_UNDO = 1000;
 inline constexpr int IDC_START = 1001;
 inline constexpr int IDC_SETTING = 1002;
@@ -102,4 +103,9 @@ private:
     void DrawStoneNow(int x, int y);
     void DrawFlames(QPainter& surface) const;
     void DrawCorners(QPainter& surface, int x, int y) const;
+    // The last-move marker outside the tick: on a paint and on the final position of a game.
+    void DrawFinalMarker(QPainter& surface) const;
+    static QPen MarkerPen(QRgb colour);
+    // Paints the whole window from the board as it stands and shows it at once.
+    void RedrawNow();
 };

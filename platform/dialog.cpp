@@ -8,8 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+
+#include "x11pointer.h"
 
 namespace platform {
 namespace {
@@ -38,6 +41,11 @@ CDialog::CDialog(QWidget* parent) : QDialog(parent), m_systemMenu(this) {
     m_systemMenu.addAction(QStringLiteral("最小化(&N)"), this,
                            [this] { OnSysCommand(SC_MINIMIZE); });
     m_systemMenu.addAction(QStringLiteral("关闭(&C)"), this, [this] { OnSysCommand(SC_CLOSE); });
+    // Alt+Space opens the window menu where no window manager takes the key first. As a
+    // shortcut it is seen before the focused button, which would take the Space as a click.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    menuKey->setContext(Qt::WindowShortcut);
+    connect(menuKey, &QShortcut::activated, this, [this] { ShowSystemMenu(); });
 }
 
 CDialog::~CDialog() = default;
@@ -156,12 +164,25 @@ void CDialog::PostCaptionDrag(QPoint) {
 
 void CDialog::BeginCaptionDrag() {
     if (!m_bLeftDown) return;  // the button was released before the drag could start
+    // Our own idea of the button lags behind while a long handler ran; where the window system
+    // can tell, ask it. A drag begun after the release would follow the pointer until a click.
+    const std::optional<bool> reallyDown = platform::x11::LeftButtonDown();
+    if (reallyDown == false) return;
     QWindow* window = windowHandle();
     if (window && (QGuiApplication::mouseButtons() & Qt::LeftButton) && window->startSystemMove()) {
+        // The manager owns the pointer now. Should the button have gone up between our question
+        // and its grab, it would keep moving us: watch the button and call the move off.
+        if (reallyDown) m_systemDragWatch.start(SYSTEM_DRAG_WATCH_MS, this);
         return;
     }
     // No window manager to move us: follow the pointer ourselves until the button goes up.
     m_bManualDrag = true;
+}
+
+void CDialog::WatchSystemDrag() {
+    if (platform::x11::LeftButtonDown().value_or(false)) return;
+    m_systemDragWatch.stop();
+    platform::x11::CancelWindowManagerMove(*this);
 }
 
 void CDialog::paintEvent(QPaintEvent* event) {
@@ -217,6 +238,10 @@ void CDialog::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CDialog::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_systemDragWatch.timerId()) {
+        WatchSystemDrag();
+        return;
+    }
     for (const auto& [id, timer] : m_timers) {
         if (timer.timerId() == event->timerId()) {
             OnTimer(id);
@@ -230,23 +255,43 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Enter presses the focused push button; without one it is the dialog's OK.
-            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) {
+            // Enter presses the focused push button; without one it is the dialog's OK command,
+            // which reaches the control that carries the OK identifier when there is one.
+            if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+                button && button->isEnabled()) {
                 button->click();
+            } else if (QAbstractButton* ok = DefaultButton(); ok && ok->isEnabled()) {
+                ok->click();
             } else {
                 OnOK();
             }
             return;
-        case Qt::Key_Space:
-            if (event->modifiers() & Qt::AltModifier) {
-                m_systemMenu.popup(mapToGlobal(QPoint(0, 0)));
-                return;
-            }
-            break;
         default:
             break;
     }
     QDialog::keyPressEvent(event);  // Escape reaches reject(), hence OnCancel
+}
+
+bool CDialog::focusNextPrevChild(bool next) {
+    // A focused button being disabled hands the focus on through here. Passing it to the next
+    // button would let Enter run some other command; the dialog's default one keeps Enter's
+    // meaning, as a dialog manager keeps it.
+    QWidget* focused = focusWidget();
+    if (focused && focused != this && !focused->isEnabled()) {
+        if (QAbstractButton* ok = DefaultButton(); ok && ok != focused && ok->isEnabled()) {
+            ok->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
+    return QDialog::focusNextPrevChild(next);
+}
+
+QAbstractButton* CDialog::DefaultButton() const {
+    return findChild<QAbstractButton*>(QString::number(IDOK), Qt::FindDirectChildrenOnly);
+}
+
+void CDialog::ShowSystemMenu() {
+    m_systemMenu.popup(mapToGlobal(QPoint(0, 0)));
 }
 
 void CDialog::contextMenuEvent(QContextMenuEvent* event) {

@@ -7,6 +7,7 @@
 // system menu of its own (a frameless window on Linux has none).
 #pragma once
 
+#include <QAbstractButton>
 #include <QBasicTimer>
 #include <QDialog>
 #include <QImage>
@@ -27,6 +28,9 @@ inline constexpr unsigned SC_CLOSE = 0xF060;
 
 class CDialog : public QDialog {
 public:
+    // The control identifier of the dialog's OK command (a child's object name).
+    static constexpr int IDOK = 1;
+
     explicit CDialog(QWidget* parent = nullptr);
     ~CDialog() override;
 
@@ -78,11 +82,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void reject() override;
 
 private:
     void BeginCaptionDrag();
+    void WatchSystemDrag();
+    // The child button with the OK identifier as its name: where the default command goes.
+    QAbstractButton* DefaultButton() const;
+    void ShowSystemMenu();
     void SetAnimationClip(const QRect& clip);
 
     std::map<int, QBasicTimer> m_timers;
@@ -92,6 +101,9 @@ private:
     bool m_bLeftDown = false;
     bool m_bManualDrag = false;
     QPoint m_dragLastGlobal;
+    // How often a window-manager move is checked against the real button.
+    static constexpr int SYSTEM_DRAG_WATCH_MS = 30;
+    QBasicTimer m_systemDragWatch;
     // While an animation runs, the window shows this frame inside the clip only.
     bool m_bAnimating = false;
     QImage m_animationFrame;

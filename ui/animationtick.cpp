@@ -60,9 +60,7 @@ void CQuillfenDlg::OnTimer(int id) {
     s_nFlameFrame = (s_nFlameFrame + 1) % 5;
     if (s_nFlameFrame == 0) s_nFlameFrame = 5;
 
-    QPen pen(QColor::fromRgba(LAST_MOVE_BLUE), 3.0);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setCapStyle(Qt::FlatCap);
+    QPen pen = MarkerPen(LAST_MOVE_BLUE);
     surface.setPen(pen);
     if (!(m_nLastX == -1 && m_nLastY == -1)) DrawCorners(surface, m_nLastX, m_nLastY);
 
@@ -91,6 +89,23 @@ void CQuillfenDlg::OnTimer(int id) {
     }
     PresentNow(shown);
     CDialog::OnTimer(id);
+}
+
+QPen CQuillfenDlg::MarkerPen(QRgb colour) {
+    QPen pen(QColor::fromRgba(colour), 3.0);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setCapStyle(Qt::FlatCap);
+    return pen;
+}
+
+void CQuillfenDlg::DrawFinalMarker(QPainter& surface) const {
+    // Only a stone that stands on the board is marked: before the first game the last-move
+    // fields still hold their start values over an empty board.
+    if (m_nLastX < 0 || m_nLastY < 0 || m_nLastX >= BOARD_SIZE || m_nLastY >= BOARD_SIZE) return;
+    const unsigned char code = m_board[BoardIndex(m_nLastX, m_nLastY)];
+    if (code != WHITE && code != BLACK) return;
+    surface.setPen(MarkerPen(LAST_MOVE_BLUE));
+    DrawCorners(surface, m_nLastX, m_nLastY);
 }
 
 void CQuillfenDlg::DrawFlames(QPainter& surface) const {

@@ -57,11 +57,19 @@ void CQuillfenDlg::OnPaint() {
     }
     CDialog::OnPaint();
     CBoardPicture board = ComposeBoard();
+    // Between ticks (before a game, after one, after an expose) the last stone keeps its
+    // marker; the running tick redraws it anyway.
+    DrawFinalMarker(*board.surface);
     board.EndDrawing();
     dc.drawImage(0, 0, *board.picture);
-    // The buttons repaint their faces over the background just drawn across them.
-    for (CBitmapButton* button : {&m_btnSetting, &m_btnStart, &m_btnUndo, &m_btnExit})
-        button->update();
+    // The buttons are child widgets: Qt paints their faces over this picture in the same pass.
+    // Asking them to repaint from here would make Qt paint this window under them again, and
+    // this handler with it, for ever.
+}
+
+void CQuillfenDlg::RedrawNow() {
+    OnPaint();
+    PresentNow(rect());
 }
 
 void CQuillfenDlg::WindowProc(unsigned message, QPainter* dc) {

@@ -24,4 +24,7 @@ void CQuillfenDlg::ShowGameResult() {
     m_btnStart.setEnabled(true);
     m_bPlaying = false;
     OnSetCursor();  // the stone pointer goes with the game
+    // No tick runs any more: the last flames and the hover marker would stay frozen on the
+    // board, and after a draw the marker would still be on the computer's earlier stone.
+    RedrawNow();
 }

@@ -78,6 +78,28 @@ void DialogFixture::Play(const std::vector<CellPos>& stones, unsigned char first
     dlg->m_btnUndo.setEnabled(true);
 }
 
+QImage DialogFixture::Composed() const {
+    CBoardPicture board = dlg->ComposeBoard();
+    board.EndDrawing();
+    return *board.picture;
+}
+
+std::vector<QPoint> DialogFixture::DifferencesOutsideCell(CellPos marked) const {
+    const QImage composed = Composed();
+    const QImage& shown = dlg->WindowImage();
+    // The marker's pen is 3 px wide and centred on the square's edge.
+    const QRect allowed(30 + 40 * marked.first - 22, 30 + 40 * marked.second - 22, 45, 45);
+    std::vector<QPoint> differences;
+    for (int y = 0; y < composed.height(); ++y) {
+        for (int x = 0; x < 660; ++x) {
+            if (!allowed.contains(x, y) && shown.pixel(x, y) != composed.pixel(x, y)) {
+                differences.emplace_back(x, y);
+            }
+        }
+    }
+    return differences;
+}
+
 void DialogFixture::FinishJingle() {
     ASSERT_NE(dlg->m_nWinDirection, -1);
     if (!dlg->m_pWinSoundThread) Tick();  // the first tick of the burning run starts it

@@ -36,6 +36,11 @@ protected:
     std::vector<int> Sounds() const { return sound->Ids(); }
     int CountSound(int id) const;
     QRgb WindowPixel(int px, int py) const { return dlg->WindowImage().pixel(px, py); }
+    // The board as painting composes it now: background and stones, nothing drawn over them.
+    QImage Composed() const;
+    // Client pixels of the left board area where the window differs from Composed(), outside
+    // the cell square of `marked` (a marker's pixels there are allowed).
+    std::vector<QPoint> DifferencesOutsideCell(CellPos marked) const;
 
     // Puts stones on the board and into the history in the order given, as if played; the
     // last stone becomes the last move.

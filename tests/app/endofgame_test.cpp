@@ -70,6 +70,59 @@ TEST_F(EndOfGame, AWorkerLeftFromATakenBackRunEndsTheNextRunAtOnce) {
     EXPECT_EQ(CountSound(161), 1);
 }
 
+constexpr QRgb BLUE = 0xFF0000FF;
+
+// A point on the left arm of the top-left bracket of an intersection.
+QPoint BracketPoint(CellPos cell) {
+    return {30 + 40 * cell.first - 20, 30 + 40 * cell.second - 15};
+}
+
+struct FinishedGame {
+    const char* name;
+    std::vector<CellPos> stones;
+    CellPos winningClick;
+    friend void PrintTo(const FinishedGame& game, std::ostream* out) { *out << game.name; }
+};
+
+class FinalPosition : public EndOfGame, public ::testing::WithParamInterface<FinishedGame> {};
+
+// Once the message is closed no tick runs any more; whatever the last one drew would stay.
+TEST_P(FinalPosition, ShowsStonesAndTheLastMoveOnlyAndSurvivesARepaint) {
+    sound->HoldSynchronous(true);
+    Start();
+    Play(GetParam().stones);
+    PointAtCell(10, 10);  // an empty intersection: the tick draws a hover marker there
+    ClickCell(GetParam().winningClick.first, GetParam().winningClick.second);
+    Tick(2);
+    const CellPos last(dlg->m_nLastX, dlg->m_nLastY);
+    ASSERT_FALSE(DifferencesOutsideCell(last).empty()) << "flames and hover while burning";
+
+    FinishJingle();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::vector<QPoint> stale = DifferencesOutsideCell(last);
+    EXPECT_TRUE(stale.empty()) << stale.size() << " stale pixels, first at " << stale[0].x() << ","
+                               << stale[0].y();
+    const QPoint marker = BracketPoint(last);
+    EXPECT_EQ(WindowPixel(marker.x(), marker.y()), BLUE);
+
+    // An expose repaints the same final picture.
+    const QImage finalPicture = dlg->WindowImage();
+    dlg->WindowImage().fill(Qt::magenta);
+    dlg->OnPaint();
+    EXPECT_EQ(dlg->WindowImage(), finalPicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndOfGame, FinalPosition,
+                         ::testing::Values(FinishedGame{"HumanWin", HUMAN_FOUR, {4, 0}},
+                                           FinishedGame{"ComputerWin", COMPUTER_FOUR, {14, 0}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EndOfGame, BeforeAnyGameAPaintMarksNothing) {
+    dlg->WindowImage().fill(Qt::magenta);
+    dlg->OnPaint();
+    EXPECT_EQ(dlg->WindowImage(), Composed());
+}
+
 TEST_F(EndOfGame, TimerOtherThanTheTickDrawsNothing) {
     Start();
     ClickCell(7, 7);

@@ -93,6 +93,16 @@ TEST_F(FullBoard, FillingTheLastIntersectionIsADraw) {
     EXPECT_TRUE(Sounds().empty());  // only a drag now
 }
 
+TEST_F(FullBoard, AfterTheDrawTheMarkerIsOnTheStoneThatFilledTheBoard) {
+    FillAllButTheLast();
+    Tick();  // the marker on the computer's last stone
+    ClickCell(0, 0);
+    Tick();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(DifferencesOutsideCell({0, 0}).empty());
+    EXPECT_EQ(WindowPixel(10, 15), 0xFF0000FFu);  // the top-left bracket of (0, 0)
+}
+
 TEST_F(FullBoard, UndoAfterADrawResumesTheGame) {
     FillAllButTheLast();
     ClickCell(0, 0);

@@ -93,6 +93,41 @@ TEST_F(Shell, ModalRunFocusesExitSoEnterAsksAndEscapeEndsAtOnce) {
     EXPECT_EQ(Sounds(), std::vector<int>{4});  // the opening sound, and no closing one
 }
 
+// Enter is the dialog's OK command wherever the focus is: the exit question, never the end of
+// the dialog without asking, and never the settings dialog by accident.
+TEST_F(Shell, EnterWithoutAFocusedButtonAsksTheExitQuestion) {
+    answer = platform::IDNO;
+    dlg->setFocus();
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("退出吗？"));
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(Shell, StartingAGameLeavesTheFocusWhereEnterStillAsksTheExitQuestion) {
+    answer = platform::IDNO;
+    dlg->m_btnStart.setFocus();
+    Start();
+    ASSERT_FALSE(dlg->m_btnStart.isEnabled());
+    EXPECT_EQ(dlg->focusWidget(), &dlg->m_btnExit);
+    QTest::keyClick(dlg->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(dlg->focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("退出吗？"));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("退出吗？"));
+    EXPECT_TRUE(dlg->m_bPlaying);
+}
+
+TEST_F(Shell, AltSpaceOpensTheWindowMenuEvenOverTheFocusedExitButton) {
+    dlg->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    dlg->m_btnExit.setFocus();
+    QTest::keyClick(&dlg->m_btnExit, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(dlg->GetSystemMenu()->isVisible());
+    dlg->GetSystemMenu()->hide();
+}
+
 TEST_F(Shell, SystemMenuEndsWithTheAboutItem) {
     const QList<QAction*> actions = dlg->GetSystemMenu()->actions();
     ASSERT_GE(actions.size(), 2);

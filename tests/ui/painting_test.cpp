@@ -17,11 +17,6 @@ constexpr QRgb GREY = 0xFF808080;
 
 class Painting : public DialogFixture {
 protected:
-    QImage Composed() const {
-        CBoardPicture board = dlg->ComposeBoard();
-        board.EndDrawing();
-        return *board.picture;
-    }
     // A point on the left arm of the top-left bracket of intersection (x, y).
     static QPoint BracketPoint(int x, int y) { return {30 + 40 * x - 20, 30 + 40 * y - 15}; }
 };
