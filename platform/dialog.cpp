@@ -11,6 +11,8 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstring>
 
 #include "x11pointer.h"
 
@@ -156,6 +158,59 @@ void CDialog::PresentNow(const QRect& rect) {
     m_bPresenting = true;
     repaint(rect);
     m_bPresenting = false;
+}
+
+namespace {
+
+// The smallest rectangle inside `area` holding every pixel where `a` and `b` differ. Both
+// pictures must have the same size and format.
+QRect ChangedRect(const QImage& a, const QImage& b, const QRect& area) {
+    const int bytesPerPixel = a.depth() / 8;
+    int top = -1, bottom = -1, left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* rowA = a.constScanLine(y) + area.left() * bytesPerPixel;
+        const uchar* rowB = b.constScanLine(y) + area.left() * bytesPerPixel;
+        if (std::memcmp(rowA, rowB, size_t(area.width() * bytesPerPixel)) == 0) continue;
+        if (top < 0) top = y;
+        bottom = y;
+        // Narrow the columns from both ends; the middle is already known to change.
+        int first = area.left();
+        while (first < left && std::memcmp(rowA + (first - area.left()) * bytesPerPixel,
+                                           rowB + (first - area.left()) * bytesPerPixel,
+                                           size_t(bytesPerPixel)) == 0) {
+            ++first;
+        }
+        left = std::min(left, first);
+        int last = area.right();
+        while (last > right && std::memcmp(rowA + (last - area.left()) * bytesPerPixel,
+                                           rowB + (last - area.left()) * bytesPerPixel,
+                                           size_t(bytesPerPixel)) == 0) {
+            --last;
+        }
+        right = std::max(right, last);
+    }
+    if (top < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+QRect CDialog::PresentChanged(const QImage& picture, const QRect& area) {
+    const QRect within = area & picture.rect() & m_windowImage.rect();
+    QRect changed;
+    if (picture.format() == m_windowImage.format() && picture.size() == m_windowImage.size()) {
+        changed = ChangedRect(picture, m_windowImage, within);
+    } else {
+        changed = within;
+    }
+    if (changed.isEmpty()) return {};
+    {
+        QPainter window(&m_windowImage);
+        window.setCompositionMode(QPainter::CompositionMode_Source);
+        window.drawImage(changed.topLeft(), picture, changed);
+    }
+    PresentNow(changed);
+    return changed;
 }
 
 void CDialog::PostCaptionDrag(QPoint) {

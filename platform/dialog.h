@@ -65,6 +65,10 @@ public:
     // The picture the window shows. Handlers draw into it and then present the changed part.
     QImage& WindowImage() { return m_windowImage; }
     void PresentNow(const QRect& rect);
+    // Copies `area` of `picture` (window-sized) into the window picture and presents it, but
+    // only the part that differs from what the window shows: an unchanged frame costs no
+    // repaint. Returns the rectangle presented (empty when nothing changed).
+    QRect PresentChanged(const QImage& picture, const QRect& area);
 
     // Moves the window with the pointer for as long as the left button stays down, starting
     // once the current handler has returned, as a click on a caption would.

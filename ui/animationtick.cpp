@@ -82,12 +82,10 @@ void CQuillfenDlg::OnTimer(int id) {
     }
 
     board.EndDrawing();
+    // Only what changed since the last frame reaches the screen: a running game that nobody
+    // touches presents nothing between moves.
     const QRect shown(0, 0, board.picture->width() - BUTTON_STRIP_WIDTH, board.picture->height());
-    {
-        QPainter window(&WindowImage());
-        window.drawImage(QPoint(0, 0), *board.picture, shown);
-    }
-    PresentNow(shown);
+    PresentChanged(*board.picture, shown);
     CDialog::OnTimer(id);
 }
 

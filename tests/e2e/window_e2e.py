@@ -1,199 +1,167 @@
 #!/usr/bin/env python3
-"""Plays the opening of a game in the real window, on a private X server.
+"""Plays in the real window, on a private X server, as a user would.
 
-Starts Quillfen on its own Xvfb display, waits for the window (and its opening animation),
-presses start, places a stone on the centre intersection, waits until the next ticks show the
-stone and the computer's reply, then presses exit, answers the question with Yes and checks
-that the program ends cleanly. Every wait is on a condition, with a generous deadline, so a
-loaded machine only makes it slower.
+Without a window manager: waits for the window (and its opening animation), presses start,
+places a stone on the centre intersection, waits until the ticks show it and the computer's
+reply, then presses exit, answers the question with Yes and checks that the program ends cleanly.
 
-Usage: window_e2e.py path/to/quillfen
+With --wm openbox, under a real window manager as well:
+- a press-move-release on the window drags it by the distance moved, and no further;
+- many quick clicks on the board during games (answering the end messages and starting again,
+  so that every click is a move) each place their stone, and none leaves the window following
+  the pointer afterwards.
+
+Usage: window_e2e.py path/to/quillfen [--wm openbox] [--clicks N]
 Exit status 77 means the tools it needs are missing (the test is then reported as skipped).
 """
+import argparse
 import os
-import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-DEADLINE = 60.0  # seconds for any one condition
-
-# Client geometry of the window.
-WINDOW_SIZE = (860, 630)
-START_BUTTON = (749 + 27, 199 + 15)
-EXIT_BUTTON = (751 + 27, 309 + 15)
-CENTRE = (30 + 40 * 7, 30 + 40 * 7)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (CENTRE_CELL, EXIT_BUTTON, SKIP, START_BUTTON, STRIP_GRIP, Desktop, Game,
+                     intersection, is_black_stone, is_white_stone, missing_tools, wait_for)
 
 
-def intersection(x, y):
-    return (30 + 40 * x, 30 + 40 * y)
+def exchange_at_centre(game):
+    desktop = game.desktop
+    desktop.click(*game.at(START_BUTTON))
+    time.sleep(0.2)  # the start button's first tick repaints the board; then the stone
+    desktop.click(*game.at(intersection(*CENTRE_CELL)))
+
+    def reply():
+        stones = game.board()
+        if stones.get(CENTRE_CELL) != "b":
+            return None
+        whites = [cell for cell, colour in stones.items() if colour == "w"]
+        return whites[0] if len(whites) == 1 else None
+
+    white = wait_for("the human's stone and the computer's reply", reply)
+    print(f"black stone at {CENTRE_CELL}, the computer answered at {white}")
 
 
-def wait_for(what, condition, deadline=DEADLINE, interval=0.1):
-    end = time.monotonic() + deadline
+def drag_moves_the_window(game):
+    desktop = game.desktop
+    start = game.position()
+    grip = game.at(STRIP_GRIP)
+    desktop.move(*grip)
+    desktop.run("xdotool", "mousedown", "1")
+    for step in range(1, 11):
+        desktop.move(grip[0] - 6 * step, grip[1] - 4 * step)
+        time.sleep(0.03)
+    desktop.run("xdotool", "mouseup", "1")
+    expected = (start[0] - 60, start[1] - 40)
+    wait_for(f"the window to be dragged from {start} to {expected}",
+             lambda: game.position() == expected, deadline=10)
+    # Let go means let go: the window stays where it was dropped.
+    desktop.move(grip[0] + 100, grip[1] + 50)
+    time.sleep(0.3)
+    if game.position() != expected:
+        raise SystemExit(f"FAIL: the window kept moving after the drag: {game.position()}")
+    game.refresh_position()
+    print(f"dragged the window from {start} to {expected}")
+
+
+def start_game(game):
+    game.desktop.click(*game.at(START_BUTTON))
+    wait_for("a new, empty board", lambda: not game.board())
+
+
+def quick_clicks(game, clicks):
+    """Clicks `clicks` empty intersections, each a move of a running game."""
+    desktop = game.desktop
+    start_game(game)
+    games = 1
+    # Spread out, so that the human rarely makes five and the games stay long.
+    order = [(x, y) for y in range(0, 15, 2) for x in range(0, 15, 3)]
+    order += [(x, y) for x in range(15) for y in range(15)]
+    for n in range(clicks):
+        stones = game.board()
+        cell = next(c for c in order if c not in stones)
+        where = game.position()
+        desktop.click(*game.at(intersection(*cell)))
+        wait_for(f"click {n + 1}'s stone at {cell}",
+                 lambda: game.board().get(cell) == "b", deadline=20)
+        # A window stuck to the pointer would follow this move.
+        desktop.move(*game.at((STRIP_GRIP[0], STRIP_GRIP[1] - 30 - 7 * (n % 5))))
+        time.sleep(0.15)
+        if game.position() != where:
+            raise SystemExit(f"FAIL: after click {n + 1} the window follows the pointer: "
+                             f"{where} -> {game.position()}")
+
+        def answered():
+            # A burning run hides its stones under flames; its end message follows the jingle.
+            if game.message_box():
+                return "over"
+            now = game.board()
+            return now if 2 * sum(1 for c in now.values() if c == "b") == len(now) else None
+
+        state = wait_for(f"the reply to click {n + 1}", answered, deadline=20)
+        # Flames can read as white stones; from five black stones on, give a five's message
+        # the time its jingle takes before calling the game still running.
+        if state != "over" and len(state) >= 10:
+            state = "over" if finished(game) else state
+        if state == "over":
+            game.answer_message()
+            start_game(game)
+            games += 1
+    print(f"{clicks} quick clicks over {games} games: every one a stone, the window never stuck")
+
+
+def finished(game, jingle=2.5):
+    end = time.monotonic() + jingle
     while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        time.sleep(interval)
-    raise SystemExit(f"FAIL: timed out waiting for {what}")
+        if game.message_box():
+            return True
+        time.sleep(0.1)
+    return False
 
 
-def free_display():
-    for n in range(91, 200):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise SystemExit("FAIL: no free X display number")
-
-
-class Screen:
-    def __init__(self, display, workdir):
-        self.env = dict(os.environ, DISPLAY=f":{display}")
-        self.shot = os.path.join(workdir, "shot.ppm")
-
-    def run(self, *args, check=True):
-        return subprocess.run(args, env=self.env, check=check, capture_output=True, text=True,
-                              timeout=DEADLINE)
-
-    def top_windows(self):
-        """(id, name, width, height, x, y) of every mapped child of the root window."""
-        out = self.run("xwininfo", "-root", "-children", check=False).stdout
-        windows = []
-        for line in out.splitlines():
-            m = re.match(r'\s+(0x[0-9a-f]+) (?:"([^"]*)"|\(has no name\)).*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)',
-                         line)
-            if m:
-                windows.append((m.group(1), m.group(2) or "", int(m.group(3)), int(m.group(4)),
-                                int(m.group(5)), int(m.group(6))))
-        return windows
-
-    def is_viewable(self, wid):
-        out = self.run("xwininfo", "-id", wid, check=False).stdout
-        return "IsViewable" in out
-
-    def grab(self):
-        """The whole screen as (width, height, rgb bytes)."""
-        self.run("import", "-silent", "-window", "root", "-depth", "8", self.shot)
-        with open(self.shot, "rb") as f:
-            data = f.read()
-        # Binary PPM: "P6\n<w> <h>\n<max>\n" then the pixels.
-        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-        width, height = int(m.group(1)), int(m.group(2))
-        return width, height, data[m.end():]
-
-    def click(self, x, y):
-        self.run("xdotool", "mousemove", str(x), str(y))
-        self.run("xdotool", "click", "1")
-
-    def key(self, name):
-        self.run("xdotool", "key", name)
-
-
-def pixel(image, x, y):
-    width, _, rgb = image
-    i = 3 * (y * width + x)
-    return rgb[i], rgb[i + 1], rgb[i + 2]
-
-
-def is_black_stone(rgb):
-    return max(rgb) < 90
-
-
-def is_white_stone(rgb):
-    return min(rgb) > 170  # the wood has little blue, a white stone a lot
+def quit_with_yes(game):
+    game.desktop.click(*game.at(EXIT_BUTTON))
+    game.answer_message("Return")
+    code, output = game.wait_exit()
+    if code != 0:
+        raise SystemExit(f"FAIL: the program ended with status {code}\n{output}")
+    print("the program ended cleanly")
 
 
 def main():
-    if len(sys.argv) != 2:
-        raise SystemExit(__doc__)
-    program = sys.argv[1]
-    for tool in ("Xvfb", "xwininfo", "xdotool", "import"):
-        if shutil.which(tool) is None:
-            print(f"SKIP: {tool} is not installed")
-            return 77
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--wm", help="window manager to run, e.g. openbox")
+    parser.add_argument("--clicks", type=int, default=24)
+    args = parser.parse_args()
+    missing = missing_tools("Xvfb", "xwininfo", "xdotool", "import", "xprop",
+                            *([args.wm] if args.wm else []))
+    if missing:
+        print(f"SKIP: not installed: {', '.join(missing)}")
+        return SKIP
 
-    workdir = tempfile.mkdtemp(prefix="quillfen-e2e-")
-    display = free_display()
-    xvfb = subprocess.Popen(["Xvfb", f":{display}", "-screen", "0", "1280x900x24", "-nolisten",
-                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    game = None
-    try:
-        wait_for("the X server", lambda: os.path.exists(f"/tmp/.X11-unix/X{display}"))
-        screen = Screen(display, workdir)
-        wait_for("the X server to answer", lambda: screen.run("xwininfo", "-root",
-                                                               check=False).returncode == 0)
+    with Desktop(wm=args.wm) as desktop:
+        game = Game(desktop, args.program)
+        try:
+            return play(args, game)
+        except SystemExit:
+            # What the screen showed when it went wrong, for whoever reads the failure.
+            shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "quillfen-e2e-failure.png")
+            desktop.grab(shot)
+            print(f"screen at the failure: {shot}")
+            raise
 
-        env = dict(screen.env, QT_QPA_PLATFORM="xcb")
-        game = subprocess.Popen([program], env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.STDOUT, text=True)
 
-        def find_window():
-            for wid, name, w, h, x, y in screen.top_windows():
-                if (w, h) == WINDOW_SIZE and screen.is_viewable(wid):
-                    return (wid, x, y)
-            return None
-
-        wid, left, top = wait_for("the 860 x 630 window", find_window)
-        print(f"window {wid} at ({left}, {top})")
-
-        def at(point):
-            return (left + point[0], top + point[1])
-
-        # The opening animation grows the window from its centre: it is over once the corners
-        # of the board picture are on the screen.
-        def fully_open():
-            image = screen.grab()
-            corners = [pixel(image, *at(p)) for p in ((2, 2), (857, 2), (2, 627), (857, 627))]
-            return all(max(c) > 25 for c in corners)
-
-        wait_for("the opening animation to end", fully_open)
-
-        screen.click(*at(START_BUTTON))
-        # The start button's first tick repaints the board; then the stone.
-        time.sleep(0.2)
-        screen.click(*at(CENTRE))
-
-        def reply():
-            image = screen.grab()
-            if not is_black_stone(pixel(image, *at(CENTRE))):
-                return None
-            for x in range(4, 11):
-                for y in range(4, 11):
-                    if (x, y) != (7, 7) and is_white_stone(pixel(image, *at(intersection(x, y)))):
-                        return (x, y)
-            return None
-
-        white = wait_for("the human's stone and the computer's reply", reply)
-        print(f"black stone at (7, 7), the computer answered at {white}")
-
-        screen.click(*at(EXIT_BUTTON))
-
-        def question():
-            for wid2, name, w, h, x, y in screen.top_windows():
-                if wid2 != wid and name == "Tessaroll" and screen.is_viewable(wid2):
-                    return (wid2, x, y, w, h)
-            return None
-
-        box, bx, by, bw, bh = wait_for('the question "退出吗？"', question)
-        # Give the box the keyboard focus, then take its default button: Yes.
-        screen.click(bx + bw // 2, by + 12)
-        screen.key("Return")
-
-        code = wait_for("the program to end", lambda: game.poll() is not None or None)
-        code = game.returncode
-        output = game.stdout.read()
-        if code != 0:
-            raise SystemExit(f"FAIL: the program ended with status {code}\n{output}")
-        print("the program ended cleanly")
-        return 0
-    finally:
-        if game and game.poll() is None:
-            game.kill()
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-        shutil.rmtree(workdir, ignore_errors=True)
+def play(args, game):
+    print(f"window {game.wid} at ({game.left}, {game.top})"
+          + (f" under {args.wm}" if args.wm else ""))
+    game.wait_open()
+    if args.wm:
+        drag_moves_the_window(game)
+        quick_clicks(game, args.clicks)
+    else:
+        exchange_at_centre(game)
+    quit_with_yes(game)
+    return 0
 
 
 if __name__ == "__main__":
