@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <memory>
 
 #include "app/quillfendlg.h"
@@ -20,7 +21,10 @@ std::unique_ptr<CQuillfenDlg> OpenWindow() {
     dlg->OnInitDialog();
     dlg->OnStartClicked();
     // The pointer rests on an intersection, so the hover marker is drawn too.
-    platform::SetCursorPosSource([w = dlg.get()] { return w->mapToGlobal(QPoint(310, 310)); });
+    const QPoint rest(310, 310);
+    QMouseEvent move(QEvent::MouseMove, QPointF(rest), QPointF(dlg->mapToGlobal(rest)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dlg.get(), &move);
     return dlg;
 }
 

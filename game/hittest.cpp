@@ -8,10 +8,11 @@ bool CQuillfenDlg::PixelToCell(CellPos& cell, int px, int py) const {
 
 bool CQuillfenDlg::OnSetCursor() {
     if (!m_bPlaying) return CDialog::OnSetCursor();
-    // Where the pointer is now, not where the message that got us here said it was.
-    const QPoint pointer = CursorClientPos();
+    // Where the pointer was last seen over the window, not where the message that got us here
+    // said it was.
+    const std::optional<QPoint> pointer = CursorClientPos();
     CellPos cell;
-    if (!PixelToCell(cell, pointer.x(), pointer.y())) return CDialog::OnSetCursor();
+    if (!pointer || !PixelToCell(cell, pointer->x(), pointer->y())) return CDialog::OnSetCursor();
     setCursor(platform::LoadCursorResource(m_nPlayerColor == BLACK ? 153 : 155));
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,26 +14,6 @@
 #include <cstring>
 
 #include "x11pointer.h"
-
-namespace platform {
-namespace {
-
-std::function<QPoint()>& CursorSource() {
-    static std::function<QPoint()> source;
-    return source;
-}
-
-}  // namespace
-
-void SetCursorPosSource(std::function<QPoint()> source) {
-    CursorSource() = std::move(source);
-}
-
-QPoint GetCursorPos() {
-    return CursorSource() ? CursorSource()() : QCursor::pos();
-}
-
-}  // namespace platform
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent), m_systemMenu(this) {
     // No caption and no border; a top-level window still gets its taskbar entry.
@@ -148,10 +127,6 @@ void CDialog::AppendMenu(unsigned flags, unsigned id, const QString& text) {
     action->setData(id);
 }
 
-QPoint CDialog::CursorClientPos() const {
-    return mapFromGlobal(platform::GetCursorPos());
-}
-
 void CDialog::PresentNow(const QRect& rect) {
     // Painting outside paintEvent is not possible in Qt; a synchronous repaint of just this
     // rectangle copies the backing picture out before the caller goes on (or blocks).
@@ -198,8 +173,8 @@ QRect ChangedRect(const QImage& a, const QImage& b, const QRect& area) {
 QRect CDialog::PresentChanged(const QImage& picture, const QRect& area) {
     const QRect within = area & picture.rect() & m_windowImage.rect();
     QRect changed;
-    if (picture.format() == m_windowImage.format() && picture.size() == m_windowImage.size()) {
-        changed = ChangedRect(picture, m_windowImage, within);
+    if (picture.format() == m_shownImage.format() && picture.size() == m_shownImage.size()) {
+        changed = ChangedRect(picture, m_shownImage, within);
     } else {
         changed = within;
     }
@@ -249,7 +224,12 @@ void CDialog::paintEvent(QPaintEvent* event) {
         painter.drawImage(0, 0, m_animationFrame);
         return;
     }
-    painter.drawImage(event->rect(), m_windowImage, event->rect());
+    QPainter shown(&m_shownImage);
+    shown.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : event->region()) {
+        painter.drawImage(part, m_windowImage, part);
+        shown.drawImage(part, m_windowImage, part);
+    }
 }
 
 void CDialog::resizeEvent(QResizeEvent* event) {
@@ -261,6 +241,9 @@ void CDialog::resizeEvent(QResizeEvent* event) {
         painter.drawImage(0, 0, m_windowImage);
     }
     m_windowImage = resized;
+    // Nothing is known to be on the screen yet: the first present must show everything.
+    m_shownImage = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_shownImage.fill(Qt::transparent);
 }
 
 void CDialog::mousePressEvent(QMouseEvent* event) {
@@ -268,6 +251,7 @@ void CDialog::mousePressEvent(QMouseEvent* event) {
         QDialog::mousePressEvent(event);
         return;
     }
+    m_pointer = event->position().toPoint();
     m_bLeftDown = true;
     m_bManualDrag = false;
     m_dragLastGlobal = event->globalPosition().toPoint();
@@ -275,6 +259,7 @@ void CDialog::mousePressEvent(QMouseEvent* event) {
 }
 
 void CDialog::mouseMoveEvent(QMouseEvent* event) {
+    m_pointer = event->position().toPoint();
     if (m_bManualDrag && (event->buttons() & Qt::LeftButton)) {
         const QPoint global = event->globalPosition().toPoint();
         move(pos() + global - m_dragLastGlobal);
@@ -290,6 +275,17 @@ void CDialog::mouseReleaseEvent(QMouseEvent* event) {
         m_bManualDrag = false;
     }
     QDialog::mouseReleaseEvent(event);
+}
+
+void CDialog::enterEvent(QEnterEvent* event) {
+    m_pointer = event->position().toPoint();
+    OnSetCursor();
+    QDialog::enterEvent(event);
+}
+
+void CDialog::leaveEvent(QEvent* event) {
+    m_pointer.reset();
+    QDialog::leaveEvent(event);
 }
 
 void CDialog::timerEvent(QTimerEvent* event) {

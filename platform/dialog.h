@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <functional>
 #include <map>
+#include <optional>
 
 inline constexpr unsigned WM_PRINT = 791;
 inline constexpr unsigned WM_PRINTCLIENT = 792;
@@ -59,8 +60,11 @@ public:
     QMenu* GetSystemMenu() { return &m_systemMenu; }
     void AppendMenu(unsigned flags, unsigned id, const QString& text);
 
-    // The pointer in client coordinates, as the window system reports it now.
-    QPoint CursorClientPos() const;
+    // Where the pointer is over the window, in client coordinates, from the window's own pointer
+    // events; nothing once it has left. A global position is not what every window system can
+    // tell (Wayland only knows the pointer over our own surfaces), and polling it costs a round
+    // trip to the server per tick.
+    std::optional<QPoint> CursorClientPos() const { return m_pointer; }
 
     // The picture the window shows. Handlers draw into it and then present the changed part.
     QImage& WindowImage() { return m_windowImage; }
@@ -69,6 +73,8 @@ public:
     // only the part that differs from what the window shows: an unchanged frame costs no
     // repaint. Returns the rectangle presented (empty when nothing changed).
     QRect PresentChanged(const QImage& picture, const QRect& area);
+    // What the screen shows now, as far as our paints put it there.
+    const QImage& ShownImage() const { return m_shownImage; }
 
     // Moves the window with the pointer for as long as the left button stays down, starting
     // once the current handler has returned, as a click on a caption would.
@@ -84,6 +90,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -100,11 +108,16 @@ private:
 
     std::map<int, QBasicTimer> m_timers;
     QImage m_windowImage;
+    // What the screen shows: every pixel as the last paint of it left it. Handlers may change
+    // the window picture beyond what a paint then shows (a paint of a small region composes the
+    // whole board), so presenting only changes compares against this, not the window picture.
+    QImage m_shownImage;
     QMenu m_systemMenu;
     bool m_bPresenting = false;
     bool m_bLeftDown = false;
     bool m_bManualDrag = false;
     QPoint m_dragLastGlobal;
+    std::optional<QPoint> m_pointer;
     // How often a window-manager move is checked against the real button.
     static constexpr int SYSTEM_DRAG_WATCH_MS = 30;
     QBasicTimer m_systemDragWatch;
@@ -119,9 +132,5 @@ namespace platform {
 // Scales the length of every window animation; 0 makes them a single frame (tests).
 void SetAnimationTimeScale(double scale);
 double AnimationTimeScale();
-
-// Replaces where the pointer is read from (tests); an empty function restores QCursor::pos().
-void SetCursorPosSource(std::function<QPoint()> source);
-QPoint GetCursorPos();
 
 }  // namespace platform

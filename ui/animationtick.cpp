@@ -64,10 +64,11 @@ void CQuillfenDlg::OnTimer(int id) {
     surface.setPen(pen);
     if (!(m_nLastX == -1 && m_nLastY == -1)) DrawCorners(surface, m_nLastX, m_nLastY);
 
-    // The hover marker follows the pointer by polling it here, not through mouse messages.
-    const QPoint pointer = CursorClientPos();
+    // The hover marker follows the pointer by reading, here, where it was last seen over the
+    // window; none once it has left.
+    const std::optional<QPoint> pointer = CursorClientPos();
     CellPos hover;
-    if (PixelToCell(hover, pointer.x(), pointer.y())) {
+    if (pointer && PixelToCell(hover, pointer->x(), pointer->y())) {
         if (m_board[BoardIndex(hover.first, hover.second)] != NOSTONE) {
             pen.setColor(QColor::fromRgba(HOVER_GREY));
         } else {

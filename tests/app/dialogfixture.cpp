@@ -1,5 +1,7 @@
 #include "dialogfixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 
@@ -24,7 +26,6 @@ void DialogFixture::SetUp() {
     });
     SetRandomClock(&FixedClock);
     dlg = std::make_unique<CQuillfenDlg>();
-    platform::SetCursorPosSource([this] { return dlg->mapToGlobal(m_pointer); });
     dlg->OnInitDialog();
     sound->Clear();
 }
@@ -32,7 +33,6 @@ void DialogFixture::SetUp() {
 void DialogFixture::TearDown() {
     sound->HoldSynchronous(false);
     dlg.reset();
-    platform::SetCursorPosSource({});
     platform::SetMessageBoxResponder({});
     platform::SetSoundBackend(nullptr);
     SetRandomClock(nullptr);
@@ -41,6 +41,18 @@ void DialogFixture::TearDown() {
 
 void DialogFixture::ClickAt(int px, int py) {
     QTest::mouseClick(dlg.get(), Qt::LeftButton, Qt::NoModifier, QPoint(px, py));
+}
+
+void DialogFixture::PointAt(int px, int py) {
+    const QPoint point(px, py);
+    if (!dlg->rect().contains(point)) {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(dlg.get(), &leave);
+        return;
+    }
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), QPointF(dlg->mapToGlobal(point)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dlg.get(), &move);
 }
 
 CellPos DialogFixture::ClickFreeCell(CellPos preferred) {

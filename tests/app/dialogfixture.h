@@ -28,7 +28,8 @@ protected:
     void Start() { ClickButton(dlg->m_btnStart); }
     void Undo() { ClickButton(dlg->m_btnUndo); }
     void Tick(int n = 1);
-    void PointAt(int px, int py) { m_pointer = QPoint(px, py); }
+    // Moves the pointer over the window; a point outside it means the pointer has left.
+    void PointAt(int px, int py);
     void PointAtCell(int x, int y) { PointAt(30 + 40 * x, 30 + 40 * y); }
 
     // Reading the window.
@@ -54,7 +55,4 @@ protected:
     std::vector<platform::MessageBoxRequest> boxes;
     int answer = platform::IDOK;
     std::unique_ptr<CQuillfenDlg> dlg;
-
-private:
-    QPoint m_pointer{-100, -100};
 };

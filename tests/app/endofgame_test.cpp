@@ -1,4 +1,6 @@
 // The end of a game: the run burns while the jingle plays, then the message ends the game.
+#include <QTest>
+
 #include "dialogfixture.h"
 #include "game/fiverun.h"
 #include "platform/winthread.h"
@@ -116,6 +118,23 @@ INSTANTIATE_TEST_SUITE_P(EndOfGame, FinalPosition,
                          ::testing::Values(FinishedGame{"HumanWin", HUMAN_FOUR, {4, 0}},
                                            FinishedGame{"ComputerWin", COMPUTER_FOUR, {14, 0}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(EndOfGame, ANewGameAfterTheMessageClearsTheBoard) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));  // paints reach the screen
+    Start();
+    Play(HUMAN_FOUR);
+    ClickCell(4, 0);
+    FinishJingle();
+    ASSERT_EQ(boxes.size(), 1u);
+    Start();
+    // The start button turning grey repaints the window under it: a paint of that region
+    // composes the new, empty board into the window picture but shows only that region.
+    dlg->repaint(QRect(749, 199, 57, 141));
+    PointAt(-100, -100);
+    Tick();
+    const QRect board(0, 0, 660, 630);
+    EXPECT_EQ(dlg->ShownImage().copy(board), Composed().copy(board));
+}
 
 TEST_F(EndOfGame, BeforeAnyGameAPaintMarksNothing) {
     dlg->WindowImage().fill(Qt::magenta);
