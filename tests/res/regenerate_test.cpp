@@ -196,7 +196,7 @@ TEST_F(Regenerate, ReproducesEveryAsset) {
     ASSERT_TRUE(s_ran) << s_output.constData();
     const QStringList files =
         filesOfResourceList(readFile(kSource + QStringLiteral("/res/quillfen.qrc")));
-    ASSERT_EQ(files.size(), 38);
+    ASSERT_EQ(files.size(), 38 + 30 + 28 + 6);  // 1x, 2x, 3x, the icon's other sizes
     for (const QString& file : files) {
         const QString committed = kSource + QStringLiteral("/res/") + file;
         const QString regenerated = s_dir->filePath(QStringLiteral("res/") + file);
@@ -211,10 +211,12 @@ TEST_F(Regenerate, ReproducesEveryAsset) {
     }
 }
 
-TEST_F(Regenerate, ReproducesTheContactSheet) {
+TEST_F(Regenerate, ReproducesTheContactSheets) {
     ASSERT_TRUE(s_ran) << s_output.constData();
-    expectSamePicture(kSource + QStringLiteral("/docs/assets.png"),
-                      s_dir->filePath(QStringLiteral("docs/assets.png")));
+    for (const char* sheet : {"docs/assets.png", "docs/assets@2x.png"}) {
+        expectSamePicture(kSource + QLatin1Char('/') + QLatin1String(sheet),
+                          s_dir->filePath(QLatin1String(sheet)));
+    }
 }
 
 }  // namespace
