@@ -142,8 +142,10 @@ QCursor LoadCursorResource(int id, qreal devicePixelRatio) {
     if (scale == 1) return LoadCursorResource(id);
     const QImage image(PathOf("cursor", id, scale));
     if (image.isNull()) return LoadCursorResource(id);
-    // The text chunk holds the hot spot in the picture's own pixels.
-    const QPoint hot = HotSpotOf(image) / scale;
+    // Qt 6.4 hands the hot spot to the window system as it is given, in the pixmap's own pixels
+    // (measured under xcb: a 64 x 64 hand with (7, 1) pointed 7 pixels left of its fingertip),
+    // so it stays as the text chunk records it for the picture: (14, 2) at 2x.
+    const QPoint hot = HotSpotOf(image);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(scale);
     return QCursor(pixmap, hot.x(), hot.y());

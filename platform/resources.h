@@ -44,7 +44,8 @@ QIcon LoadIconResource(int id);
 QImage LoadBitmapResource(int id, qreal devicePixelRatio);
 QImage LoadKeyedBitmapResource(int id, qreal devicePixelRatio);
 QImage LoadPngResource(int id, qreal devicePixelRatio);
-// The hot spot stays on the same point of the hand (device-independent pixels).
+// The hot spot stays on the fingertip: (7, 1) device-independent pixels, given to Qt in the
+// pixmap's own pixels ((14, 2) at 2x), which is how Qt 6.4 passes it on to the window system.
 QCursor LoadCursorResource(int id, qreal devicePixelRatio);
 
 // The scale (1, 2 or 3) of the picture the functions above choose for "bitmap", "png" or "cursor"

@@ -54,7 +54,8 @@ TEST_P(SourceForRatio, CursorKeepsItsHotSpotOnTheFingertip) {
     const QCursor cursor = platform::LoadCursorResource(153, c.ratio);
     EXPECT_EQ(cursor.pixmap().devicePixelRatio(), c.cursorScale);
     EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32) * c.cursorScale);
-    EXPECT_EQ(cursor.hotSpot(), QPoint(7, 1));
+    // In the pixmap's own pixels, the fingertip's (7, 1) in device-independent ones.
+    EXPECT_EQ(cursor.hotSpot(), QPoint(7, 1) * c.cursorScale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, SourceForRatio,
