@@ -157,18 +157,26 @@ protected:
         for (const char* font : kFontFiles)
             if (!QFile::exists(QLatin1String(font))) s_missing = QLatin1String(font);
         if (!s_missing.isEmpty()) return;
-        s_dir = new QTemporaryDir;
+        // Under CTest a fixture has run the generator once for all these tests.
+        const QString shared = qEnvironmentVariable("QUILLFEN_REGENERATED");
+        if (!shared.isEmpty()) {
+            s_out = shared;
+            s_ran = QFile::exists(QDir(shared).filePath(QStringLiteral("res/quillfen.qrc")));
+            s_output = "the res_regenerate fixture left no resource list in " + shared.toUtf8();
+            return;
+        }
+        s_temp = new QTemporaryDir;
+        s_out = s_temp->path();
         QProcess generator;
-        generator.start(
-            QStringLiteral(QUILLFEN_ASSETGEN),
-            {s_dir->filePath(QStringLiteral("res")), s_dir->filePath(QStringLiteral("docs"))});
+        generator.start(QStringLiteral(QUILLFEN_ASSETGEN),
+                        {regenerated(QStringLiteral("res")), regenerated(QStringLiteral("docs"))});
         s_ran = generator.waitForFinished(120000) &&
                 generator.exitStatus() == QProcess::NormalExit && generator.exitCode() == 0;
         s_output = generator.readAllStandardError();
     }
     static void TearDownTestSuite() {
-        delete s_dir;
-        s_dir = nullptr;
+        delete s_temp;
+        s_temp = nullptr;
     }
 
     void SetUp() override {
@@ -176,19 +184,24 @@ protected:
             GTEST_SKIP() << qPrintable(s_missing) << " is not installed (scripts/setup.sh)";
     }
 
-    static QTemporaryDir* s_dir;
+    // A file of the generator's fresh output.
+    static QString regenerated(const QString& file) { return QDir(s_out).filePath(file); }
+
+    static QTemporaryDir* s_temp;
+    static QString s_out;
     static bool s_ran;
     static QByteArray s_output;
     static QString s_missing;
 };
 QString Regenerate::s_missing;
-QTemporaryDir* Regenerate::s_dir = nullptr;
+QTemporaryDir* Regenerate::s_temp = nullptr;
+QString Regenerate::s_out;
 bool Regenerate::s_ran = false;
 QByteArray Regenerate::s_output;
 
 TEST_F(Regenerate, ReproducesTheResourceList) {
     ASSERT_TRUE(s_ran) << s_output.constData();
-    EXPECT_EQ(readFile(s_dir->filePath(QStringLiteral("res/quillfen.qrc"))),
+    EXPECT_EQ(readFile(regenerated(QStringLiteral("res/quillfen.qrc"))),
               readFile(kSource + QStringLiteral("/res/quillfen.qrc")));
 }
 
@@ -199,13 +212,13 @@ TEST_F(Regenerate, ReproducesEveryAsset) {
     ASSERT_EQ(files.size(), 38 + 30 + 28 + 6);  // 1x, 2x, 3x, the icon's other sizes
     for (const QString& file : files) {
         const QString committed = kSource + QStringLiteral("/res/") + file;
-        const QString regenerated = s_dir->filePath(QStringLiteral("res/") + file);
+        const QString fresh = regenerated(QStringLiteral("res/") + file);
         if (file.endsWith(QLatin1String(".png"))) {
-            expectSamePicture(committed, regenerated);
+            expectSamePicture(committed, fresh);
         } else {
             const QByteArray bytes = readFile(committed);
             EXPECT_FALSE(bytes.isEmpty()) << qPrintable(committed);
-            EXPECT_TRUE(bytes == readFile(regenerated))
+            EXPECT_TRUE(bytes == readFile(fresh))
                 << qPrintable(committed) << " differs from a fresh run";
         }
     }
@@ -215,7 +228,7 @@ TEST_F(Regenerate, ReproducesTheContactSheets) {
     ASSERT_TRUE(s_ran) << s_output.constData();
     for (const char* sheet : {"docs/assets.png", "docs/assets@2x.png"}) {
         expectSamePicture(kSource + QLatin1Char('/') + QLatin1String(sheet),
-                          s_dir->filePath(QLatin1String(sheet)));
+                          regenerated(QLatin1String(sheet)));
     }
 }
 
