@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "wave.h"
@@ -30,6 +32,21 @@ void EnsureResources() {
 
 QString PathOf(const char* kind, int id) {
     return QStringLiteral(":/%1/%2").arg(QLatin1String(kind)).arg(id);
+}
+
+// Qt's mark of a picture drawn for `scale` device pixels per pixel: ":/bitmap/151@2x".
+QString PathOf(const char* kind, int id, int scale) {
+    return scale == 1 ? PathOf(kind, id) : PathOf(kind, id) + QStringLiteral("@%1x").arg(scale);
+}
+
+constexpr int kGreatestScale = 3;
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kIconBaseSize = 64;  // the size of icon `id` itself; the others are "id-size"
+
+// A picture drawn at `scale` stands for a `scale` times smaller 1x picture.
+QImage WithScale(QImage image, int scale) {
+    if (!image.isNull()) image.setDevicePixelRatio(scale);
+    return image;
 }
 
 // Pictures are decoded once; the sound worker asks from its own thread, hence the lock.
@@ -64,6 +81,13 @@ QImage DecodeOpaque(const QString& path) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The hot spot travels in the PNG's text chunk as "x,y".
+QPoint HotSpotOf(const QImage& cursor) {
+    const QStringList hot = cursor.text(QStringLiteral("hotspot")).split(QLatin1Char(','));
+    if (hot.size() != 2) return {};
+    return {hot[0].trimmed().toInt(), hot[1].trimmed().toInt()};
+}
+
 }  // namespace
 
 QImage ApplyBlackColourKey(const QImage& image) {
@@ -75,6 +99,56 @@ QImage ApplyBlackColourKey(const QImage& image) {
         }
     }
     return keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+int SourceScaleFor(const char* kind, int id, qreal devicePixelRatio) {
+    EnsureResources();
+    // A ratio a hair above a whole number (1.0000001 from a rounded screen size) needs no finer
+    // picture than the whole number does.
+    const int wanted =
+        std::clamp(static_cast<int>(std::ceil(devicePixelRatio - 1e-6)), 1, kGreatestScale);
+    for (int scale = wanted; scale <= kGreatestScale; ++scale)
+        if (QFile::exists(PathOf(kind, id, scale))) return scale;
+    for (int scale = wanted - 1; scale > 1; --scale)
+        if (QFile::exists(PathOf(kind, id, scale))) return scale;
+    return 1;
+}
+
+QImage LoadBitmapResource(int id, qreal devicePixelRatio) {
+    const int scale = SourceScaleFor("bitmap", id, devicePixelRatio);
+    if (scale == 1) return LoadBitmapResource(id);
+    const QString path = PathOf("bitmap", id, scale);
+    return Cache().Get(path, [&] { return WithScale(DecodeOpaque(path), scale); });
+}
+
+QImage LoadKeyedBitmapResource(int id, qreal devicePixelRatio) {
+    const int scale = SourceScaleFor("bitmap", id, devicePixelRatio);
+    if (scale == 1) return LoadKeyedBitmapResource(id);
+    return Cache().Get(PathOf("bitmap", id, scale) + QStringLiteral("#keyed"), [&] {
+        const QImage plain = LoadBitmapResource(id, devicePixelRatio);
+        return plain.isNull() ? plain : WithScale(ApplyBlackColourKey(plain), scale);
+    });
+}
+
+QImage LoadPngResource(int id, qreal devicePixelRatio) {
+    const int scale = SourceScaleFor("png", id, devicePixelRatio);
+    if (scale == 1) return LoadPngResource(id);
+    const QString path = PathOf("png", id, scale);
+    return Cache().Get(path, [&] { return WithScale(DecodeOpaque(path), scale); });
+}
+
+QCursor LoadCursorResource(int id, qreal devicePixelRatio) {
+    const int scale = SourceScaleFor("cursor", id, devicePixelRatio);
+    if (scale == 1) return LoadCursorResource(id);
+    const QImage image(PathOf("cursor", id, scale));
+    if (image.isNull()) return LoadCursorResource(id);
+    // Qt 6.4 hands the hot spot to the window system as it is given, in the pixmap's own pixels
+    // (measured under xcb: a 64 x 64 hand with (7, 1) pointed 7 pixels left of its fingertip),
+    // so it stays as the text chunk records it for the picture: (14, 2) at 2x.
+    const QPoint hot = HotSpotOf(image);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return QCursor(pixmap, hot.x(), hot.y());
 }
 
 QImage LoadBitmapResource(int id) {
@@ -118,16 +192,20 @@ QCursor LoadCursorResource(int id) {
     EnsureResources();
     const QImage image(PathOf("cursor", id));
     if (image.isNull()) return QCursor(Qt::ArrowCursor);
-    // The hot spot travels in the PNG's text chunk as "x,y".
-    const QStringList hot = image.text(QStringLiteral("hotspot")).split(QLatin1Char(','));
-    const int hotX = hot.size() == 2 ? hot[0].trimmed().toInt() : 0;
-    const int hotY = hot.size() == 2 ? hot[1].trimmed().toInt() : 0;
-    return QCursor(QPixmap::fromImage(image), hotX, hotY);
+    const QPoint hot = HotSpotOf(image);
+    return QCursor(QPixmap::fromImage(image), hot.x(), hot.y());
 }
 
 QIcon LoadIconResource(int id) {
     EnsureResources();
-    return QIcon(PathOf("icon", id));
+    QIcon icon;
+    for (int size : kIconSizes) {
+        const QString path = size == kIconBaseSize
+                                 ? PathOf("icon", id)
+                                 : PathOf("icon", id) + QStringLiteral("-%1").arg(size);
+        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+    }
+    return icon;
 }
 
 QString LoadStringResource(int id) {

@@ -22,6 +22,24 @@ const QStringList& expectedAliases() {
     return aliases;
 }
 
+// The same pictures drawn for high-density screens: every picture at 2x, the board, stones, button
+// faces and flames also at 3x; and the icon at the other sizes desktops ask for.
+const QStringList& denseAliases() {
+    static const QStringList aliases = [] {
+        QStringList list;
+        for (const QString& alias : expectedAliases()) {
+            if (alias.startsWith(QLatin1String("wave/")) ||
+                alias.startsWith(QLatin1String("icon/")))
+                continue;
+            list << alias + QStringLiteral("@2x");
+            if (!alias.startsWith(QLatin1String("cursor/"))) list << alias + QStringLiteral("@3x");
+        }
+        for (int size : {16, 24, 32, 48, 128, 256}) list << QStringLiteral("icon/128-%1").arg(size);
+        return list;
+    }();
+    return aliases;
+}
+
 TEST(ResourceList, NamesEveryAssetTheWindowLoads) {
     for (const QString& alias : expectedAliases()) {
         QFile file(QStringLiteral(":/") + alias);
@@ -30,8 +48,17 @@ TEST(ResourceList, NamesEveryAssetTheWindowLoads) {
     }
 }
 
+TEST(ResourceList, NamesEveryHighDensityPicture) {
+    for (const QString& alias : denseAliases()) {
+        QFile file(QStringLiteral(":/") + alias);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(alias);
+        EXPECT_GT(file.size(), 0) << qPrintable(alias);
+    }
+}
+
 TEST(ResourceList, HoldsNothingElseUnderTheAssetFolders) {
-    const QSet<QString> expected(expectedAliases().begin(), expectedAliases().end());
+    QSet<QString> expected(expectedAliases().begin(), expectedAliases().end());
+    for (const QString& alias : denseAliases()) expected.insert(alias);
     for (const char* folder : {"bitmap", "png", "wave", "cursor", "icon"}) {
         QDirIterator it(QStringLiteral(":/") + QLatin1String(folder), QDir::Files);
         while (it.hasNext()) {

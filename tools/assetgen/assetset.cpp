@@ -9,6 +9,7 @@
 #include "cursorpainter.h"
 #include "flamepainter.h"
 #include "iconpainter.h"
+#include "layout.h"
 #include "sounds.h"
 #include "stonepainter.h"
 
@@ -64,10 +65,8 @@ GeneratedAsset picture(const QString& kind, int number, const QString& file, QIm
     return {QStringLiteral("%1/%2").arg(kind).arg(number), file, std::move(image), {}};
 }
 
-}  // namespace
-
-std::vector<GeneratedAsset> generateAssets(int scale) {
-    std::vector<GeneratedAsset> assets;
+// The board, the two stones, the fifteen button faces and the ten flame frames at `scale`.
+void addSurfaces(std::vector<GeneratedAsset>& assets, int scale) {
     const QImage board = paintBoard(scale);
     assets.push_back(picture("bitmap", 151, "bitmaps/board.png", board));
     assets.push_back(picture("bitmap", 154, "bitmaps/stone_white.png",
@@ -90,18 +89,67 @@ std::vector<GeneratedAsset> generateAssets(int scale) {
                                  QStringLiteral("flames/white_%1.png").arg(frame + 1),
                                  paintFlameFrame(StoneColour::White, frame, scale)));
     }
+}
+
+void addSounds(std::vector<GeneratedAsset>& assets) {
     for (const SoundEntry& sound : kSounds) {
         assets.push_back({QStringLiteral("wave/%1").arg(sound.number),
                           QStringLiteral("sounds/%1.wav").arg(QLatin1String(sound.file)),
                           {},
                           soundFile(sound.sound)});
     }
+}
+
+void addCursors(std::vector<GeneratedAsset>& assets, int scale) {
     assets.push_back(
         picture("cursor", 153, "cursors/hand_white_cuff.png", paintCursor(Cuff::White, scale)));
     assets.push_back(
         picture("cursor", 155, "cursors/hand_black_cuff.png", paintCursor(Cuff::Black, scale)));
-    assets.push_back(picture("icon", 128, "icon/quillfen.png", paintIcon(scale)));
+}
+
+// Qt's name for a picture drawn for `scale` device pixels per pixel: "@2x" before the suffix of
+// the file and at the end of the alias ("bitmap/151@2x" is "bitmaps/board@2x.png").
+GeneratedAsset atScale(GeneratedAsset asset, int scale) {
+    const QString mark = QStringLiteral("@%1x").arg(scale);
+    asset.alias += mark;
+    asset.file.insert(asset.file.lastIndexOf(QLatin1Char('.')), mark);
+    return asset;
+}
+
+std::vector<GeneratedAsset> picturesAt(int scale) {
+    std::vector<GeneratedAsset> pictures;
+    addSurfaces(pictures, scale);
+    if (scale <= kCursorScales) addCursors(pictures, scale);
+    return pictures;
+}
+
+}  // namespace
+
+std::vector<GeneratedAsset> generateAssets() {
+    // The 1x set first, in the order it has always had.
+    std::vector<GeneratedAsset> assets;
+    addSurfaces(assets, 1);
+    addSounds(assets);
+    addCursors(assets, 1);
+    assets.push_back(picture("icon", 128, "icon/quillfen.png", paintIcon(layout::kIconSize)));
+
+    for (int scale = 2; scale <= kSurfaceScales; ++scale)
+        for (GeneratedAsset& dense : picturesAt(scale))
+            assets.push_back(atScale(std::move(dense), scale));
+
+    for (int size : kIconSizes) {
+        if (size == layout::kIconSize) continue;  // icon/128 itself
+        assets.push_back({iconAlias(size),
+                          QStringLiteral("icon/quillfen_%1.png").arg(size),
+                          paintIcon(size),
+                          {}});
+    }
     return assets;
+}
+
+QString iconAlias(int size) {
+    return size == layout::kIconSize ? QStringLiteral("icon/128")
+                                     : QStringLiteral("icon/128-%1").arg(size);
 }
 
 QByteArray resourceList(const std::vector<GeneratedAsset>& assets) {

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 #include "layout.h"
 #include "stonepainter.h"
@@ -10,15 +12,25 @@
 namespace assetgen {
 namespace {
 
-constexpr double kSize = layout::kIconSize;
-constexpr double kTile = 56.0;  // the wooden tile, leaving room for its shadow
+constexpr double kSize = layout::kIconSize;  // the design's units: pixels of the 64 icon
+constexpr double kTile = 56.0;               // the wooden tile, leaving room for its shadow
 constexpr double kTileOrigin = 3.0;
-constexpr double kSpacing = 11.0;  // grid spacing on the tile
-constexpr double kFirstLine = kTileOrigin + 6.0;
 
-QImage woodTile(int scale) {
+// Where the lines and stones go. Below 32 pixels five lines and seven stones would run together,
+// so the small icons show a closer view: three lines, three black stones held off by one white.
+struct Design {
+    int lines;
+    double firstLine;
+    double spacing;
+    double stoneRadius;
+};
+
+constexpr Design kFullDesign{5, kTileOrigin + 6.0, 11.0, 5.3};
+constexpr Design kCloseDesign{3, kTileOrigin + 11.0, 17.0, 7.4};
+
+QImage woodTile(double scale) {
     // The board's own wood, sampled more coarsely so the grain still shows at this size.
-    const int size = static_cast<int>(kTile) * scale;
+    const int size = static_cast<int>(kTile * scale);
     QImage wood(size, size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
@@ -27,14 +39,28 @@ QImage woodTile(int scale) {
     return wood;
 }
 
-QPointF point(int column, int row) {
-    return {kFirstLine + kSpacing * column, kFirstLine + kSpacing * row};
+QPointF point(const Design& design, int column, int row) {
+    return {design.firstLine + design.spacing * column, design.firstLine + design.spacing * row};
+}
+
+// A grid line at design position `at` (the centre of its 64-icon pixel), moved so that it covers
+// whole pixels of the icon being drawn and is at least one of them wide.
+struct Line {
+    double centre;
+    double width;
+};
+
+Line snapped(double at, double scale) {
+    const double deviceWidth = std::max(1.0, std::round(scale));
+    const double left = std::round((at - 0.5) * scale);
+    return {(left + deviceWidth / 2.0) / scale, deviceWidth / scale};
 }
 
 }  // namespace
 
-QImage paintIcon(int scale) {
-    const int size = layout::kIconSize * scale;
+QImage paintIcon(int size) {
+    const double scale = size / kSize;
+    const Design& design = size < 32 ? kCloseDesign : kFullDesign;
     QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
@@ -59,23 +85,31 @@ QImage paintIcon(int scale) {
     light.setColorAt(0.0, QColor(255, 245, 220, 50));
     light.setColorAt(1.0, QColor(90, 50, 20, 50));
     painter.fillRect(tile, light);
-    painter.setPen(QPen(QColor(40, 27, 16), 1.0));
-    for (int i = 0; i < 5; ++i) {
-        const double at = kFirstLine + kSpacing * i + 0.5;
-        painter.drawLine(QPointF(at, kTileOrigin), QPointF(at, kTileOrigin + kTile));
-        painter.drawLine(QPointF(kTileOrigin, at), QPointF(kTileOrigin + kTile, at));
+    for (int i = 0; i < design.lines; ++i) {
+        const Line line = snapped(design.firstLine + design.spacing * i + 0.5, scale);
+        painter.setPen(QPen(QColor(40, 27, 16), line.width));
+        painter.drawLine(QPointF(line.centre, kTileOrigin),
+                         QPointF(line.centre, kTileOrigin + kTile));
+        painter.drawLine(QPointF(kTileOrigin, line.centre),
+                         QPointF(kTileOrigin + kTile, line.centre));
     }
     painter.restore();
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(90, 56, 28, 200), 1.0));
     painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
 
-    // Five black stones in a row along the diagonal, held off by two white ones.
+    // Black stones in a row along the diagonal, held off by white ones.
     const QPointF half(0.5, 0.5);
-    constexpr double kRadius = 5.3;
-    drawStone(painter, point(3, 1) + half, kRadius, StoneColour::White);
-    drawStone(painter, point(1, 3) + half, kRadius, StoneColour::White);
-    for (int i = 0; i < 5; ++i) drawStone(painter, point(i, i) + half, kRadius, StoneColour::Black);
+    const double r = design.stoneRadius;
+    const int last = design.lines - 1;
+    if (design.lines == kFullDesign.lines) {
+        drawStone(painter, point(design, 3, 1) + half, r, StoneColour::White);
+        drawStone(painter, point(design, 1, 3) + half, r, StoneColour::White);
+    } else {
+        drawStone(painter, point(design, last, 0) + half, r, StoneColour::White);
+    }
+    for (int i = 0; i <= last; ++i)
+        drawStone(painter, point(design, i, i) + half, r, StoneColour::Black);
     painter.end();
     return icon.convertToFormat(QImage::Format_ARGB32);
 }

@@ -1,11 +1,12 @@
 // quillfen_assetgen: writes every picture, sound, cursor and the icon of Quillfen into res/, the
-// resource list res/quillfen.qrc, and the contact sheet docs/assets.png.
+// resource list res/quillfen.qrc, and the contact sheets docs/assets.png and docs/assets@2x.png.
 //
-//   quillfen_assetgen [--scale N] <res-dir> [<docs-dir>]
+//   quillfen_assetgen <res-dir> [<docs-dir>]
 //
 // The output depends on nothing but this code, its fixed seeds and the two font files, so running
-// it again reproduces the committed files exactly. --scale draws the pictures N times larger from
-// the same vector description (for high-density screens); the sounds do not change with it.
+// it again reproduces the committed files (pictures up to the last unit of rounding, which differs
+// between processors). Pictures come at 1x and, for high-density screens, drawn again at 2x and
+// 3x from the same vector description; the sounds have one form.
 #include <QDir>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -18,7 +19,7 @@
 namespace {
 
 int usage() {
-    std::fputs("usage: quillfen_assetgen [--scale N] <res-dir> [<docs-dir>]\n", stderr);
+    std::fputs("usage: quillfen_assetgen <res-dir> [<docs-dir>]\n", stderr);
     return 2;
 }
 
@@ -34,32 +35,26 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    int scale = 1;
-    QStringList dirs;
-    const QStringList args = app.arguments().mid(1);
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--scale")) {
-            bool ok = false;
-            scale = i + 1 < args.size() ? args[++i].toInt(&ok) : 0;
-            if (!ok || scale < 1 || scale > 8) return usage();
-        } else if (args[i].startsWith(QLatin1Char('-'))) {
-            return usage();
-        } else {
-            dirs << args[i];
-        }
-    }
+    const QStringList dirs = app.arguments().mid(1);
     if (dirs.isEmpty() || dirs.size() > 2) return usage();
+    for (const QString& dir : dirs)
+        if (dir.startsWith(QLatin1Char('-'))) return usage();
 
     QString error;
     if (!assetgen::loadFonts(error)) return fail(error);
 
-    const std::vector<assetgen::GeneratedAsset> assets = assetgen::generateAssets(scale);
+    const std::vector<assetgen::GeneratedAsset> assets = assetgen::generateAssets();
     if (!assetgen::writeAssets(assets, dirs[0], error)) return fail(error);
 
     if (dirs.size() == 2) {
-        const QString sheetPath = QDir(dirs[1]).filePath(QStringLiteral("assets.png"));
-        if (!QDir().mkpath(dirs[1]) || !assetgen::contactSheet(assets, scale).save(sheetPath))
-            return fail(QStringLiteral("cannot write %1").arg(sheetPath));
+        if (!QDir().mkpath(dirs[1])) return fail(QStringLiteral("cannot create %1").arg(dirs[1]));
+        for (int scale : {1, 2}) {
+            const QString name = scale == 1 ? QStringLiteral("assets.png")
+                                            : QStringLiteral("assets@%1x.png").arg(scale);
+            const QString sheetPath = QDir(dirs[1]).filePath(name);
+            if (!assetgen::contactSheet(assets, scale).save(sheetPath))
+                return fail(QStringLiteral("cannot write %1").arg(sheetPath));
+        }
     }
     return 0;
 }
