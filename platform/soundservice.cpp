@@ -50,8 +50,7 @@ void ShutdownSound() {
     std::shared_ptr<ISoundBackend> backend;
     {
         std::lock_guard lock(g_backendMutex);
-        backend = std::move(g_backend);
-        g_backend = nullptr;
+        backend = std::move(g_backend);  // leaves the service silent
     }
     if (!backend) return;
     backend->Close();

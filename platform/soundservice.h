@@ -38,7 +38,8 @@ public:
 bool PlaySound(int id, unsigned flags);
 
 // Installs the back end every later PlaySound uses (nullptr: silence). Thread-safe; a
-// synchronous sound already playing finishes on the back end it started on.
+// synchronous sound already playing finishes on the back end it started on, and the thread that
+// plays it may then be the one that destroys that back end: the program ends with ShutdownSound.
 void SetSoundBackend(std::shared_ptr<ISoundBackend> backend);
 std::shared_ptr<ISoundBackend> CurrentSoundBackend();
 
