@@ -13,9 +13,10 @@ bool CQuillfenApp::InitInstance() {
     {
         CQuillfenDlg dlg;
         dlg.DoModal();
-        // Sounds stop before the window's last resources go; a jingle still playing ends
-        // with the window object, which waits for its thread.
-        platform::SetSoundBackend(nullptr);
+        // The program ends now, even while a winning run burns: every sound stops, a jingle
+        // still playing is cut short so its worker returns at once (the window object waits
+        // for it), and the back end goes on this thread, which made it.
+        platform::ShutdownSound();
     }
     return false;
 }

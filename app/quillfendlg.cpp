@@ -48,7 +48,8 @@ CQuillfenDlg::CQuillfenDlg() : m_hIcon(platform::LoadIconResource(128)) {
 }
 
 CQuillfenDlg::~CQuillfenDlg() {
-    // A jingle still playing finishes before its thread object goes (the object waits).
+    // The thread object waits for a jingle still playing; at the program's end sound is shut
+    // down first, which cuts the jingle short.
     m_pWinSoundThread.reset();
     // Deleting the engine deletes the generator and evaluator attached to it.
     m_pSearchEngine.reset();

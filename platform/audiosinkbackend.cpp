@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "resources.h"
 #include "wave.h"
@@ -23,6 +22,8 @@ constexpr int BYTES_PER_MS = SINK_RATE * 2 / 1000;
 constexpr int ASYNC_BUFFER_BYTES = 50 * BYTES_PER_MS;
 // Played after a synchronous clip so its tail is not cut off when the sink stops.
 constexpr int TAIL_PADDING_BYTES = 100 * BYTES_PER_MS;
+// How much longer than its clip a synchronous sound may take before the caller gets it back.
+constexpr int SYNC_MARGIN_MS = 1500;
 
 QAudioFormat SinkFormat() {
     QAudioFormat format;
@@ -86,41 +87,60 @@ CAudioSinkBackend::~CAudioSinkBackend() {
 }
 
 void CAudioSinkBackend::PlayAsync(int id) {
-    if (m_bHasDevice) m_pSource->Replace(ClipOf(id));
+    if (m_bHasDevice && !IsClosed()) m_pSource->Replace(ClipOf(id));
+}
+
+void CAudioSinkBackend::Close() {
+    {
+        std::lock_guard lock(m_closeMutex);
+        if (m_bClosed) return;
+        m_bClosed = true;
+    }
+    m_closing.notify_all();
+    if (m_pSink) m_pSink->stop();  // cuts the sound still buffered
+}
+
+bool CAudioSinkBackend::IsClosed() {
+    std::lock_guard lock(m_closeMutex);
+    return m_bClosed;
+}
+
+bool CAudioSinkBackend::WaitUnlessClosed(std::chrono::microseconds time) {
+    std::unique_lock lock(m_closeMutex);
+    return m_closing.wait_for(lock, time, [this] { return m_bClosed; });
 }
 
 void CAudioSinkBackend::PlaySync(int id) {
     using namespace std::chrono_literals;
     const QByteArray clip = ClipOf(id);
     const qint64 lengthUs = DurationUs(clip.size(), SINK_RATE);
-    const auto sleepForClip = [&] {
-        std::this_thread::sleep_for(std::chrono::microseconds(lengthUs));
-    };
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (!m_bHasDevice || device.isNull()) {
-        sleepForClip();
+        WaitUnlessClosed(std::chrono::microseconds(lengthUs));
         return;
     }
+    if (IsClosed()) return;
     QAudioSink sink(device, SinkFormat());
     QIODevice* out = sink.start();
     if (!out) {
-        sleepForClip();
+        WaitUnlessClosed(std::chrono::microseconds(lengthUs));
         return;
     }
     const QByteArray data = clip + QByteArray(TAIL_PADDING_BYTES, '\0');
     // Never wait much longer than the clip: a stalled device must not hang the caller.
-    const qint64 boundMs = lengthUs / 1000 + 1500;
+    const qint64 boundMs = lengthUs / 1000 + SYNC_MARGIN_MS;
     QElapsedTimer elapsed;
     elapsed.start();
     qsizetype written = 0;
-    while (written < data.size() && elapsed.elapsed() < boundMs) {
+    bool closed = false;
+    while (!closed && written < data.size() && elapsed.elapsed() < boundMs) {
         const qsizetype chunk = qMin(qsizetype(sink.bytesFree()), data.size() - written);
         if (chunk > 0) written += qMax<qint64>(0, out->write(data.constData() + written, chunk));
-        std::this_thread::sleep_for(5ms);
+        closed = WaitUnlessClosed(5ms);
     }
-    while (sink.processedUSecs() < lengthUs && elapsed.elapsed() < boundMs) {
-        std::this_thread::sleep_for(5ms);
+    while (!closed && sink.processedUSecs() < lengthUs && elapsed.elapsed() < boundMs) {
+        closed = WaitUnlessClosed(5ms);
     }
     sink.stop();
 }

@@ -7,7 +7,10 @@
 // takes its length, so whatever is timed by it keeps its pace.
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include "soundservice.h"
 
@@ -24,13 +27,21 @@ public:
 
     void PlayAsync(int id) override;
     void PlaySync(int id) override;
+    void Close() override;
 
     bool HasDevice() const { return m_bHasDevice; }
 
 private:
+    // Waits up to `time`; true (at once) when the back end is closed.
+    bool WaitUnlessClosed(std::chrono::microseconds time);
+    bool IsClosed();
+
     std::unique_ptr<CClipSource> m_pSource;
     std::unique_ptr<QAudioSink> m_pSink;
     bool m_bHasDevice = false;
+    std::mutex m_closeMutex;
+    std::condition_variable m_closing;
+    bool m_bClosed = false;
 };
 
 }  // namespace platform

@@ -24,8 +24,13 @@ public:
     virtual ~ISoundBackend() = default;
     // Starts sound `id` at once, cutting off whatever still plays, and returns.
     virtual void PlayAsync(int id) = 0;
-    // Returns when sound `id` has played to its end. May be called from any thread.
+    // Returns when sound `id` has played to its end, or soon after Close(). May be called from
+    // any thread, and never blocks much longer than the sound lasts.
     virtual void PlaySync(int id) = 0;
+    // Silences the back end for good: the sound playing stops, a PlaySync in progress on any
+    // thread returns at once, and every later call returns at once without sound. Called on the
+    // thread that made the back end, which then destroys it.
+    virtual void Close() = 0;
 };
 
 // Plays WAVE resource `id` on the current back end: SND_ASYNC returns at once, without it the
@@ -33,9 +38,16 @@ public:
 bool PlaySound(int id, unsigned flags);
 
 // Installs the back end every later PlaySound uses (nullptr: silence). Thread-safe; a
-// synchronous sound already playing finishes on the back end it started on.
+// synchronous sound already playing finishes on the back end it started on, and the thread that
+// plays it may then be the one that destroys that back end: the program ends with ShutdownSound.
 void SetSoundBackend(std::shared_ptr<ISoundBackend> backend);
 std::shared_ptr<ISoundBackend> CurrentSoundBackend();
+
+// Ends all sound at once, for the program's end: later PlaySound calls are silent, the current
+// back end is closed (cutting a synchronous sound short on whatever thread plays it), and once
+// every PlaySound call in progress has returned, the back end is destroyed here, on the calling
+// thread. Call it on the thread that made the back end: its audio objects belong there.
+void ShutdownSound();
 
 struct SoundRecord {
     int id;
@@ -44,11 +56,13 @@ struct SoundRecord {
 };
 
 // Records what was played instead of playing it. Synchronous sounds can be held, so a test
-// decides when the jingle "ends" without waiting for it.
+// decides when the jingle "ends" without waiting for it; closing releases them.
 class CRecordingSoundBackend : public ISoundBackend {
 public:
     void PlayAsync(int id) override;
     void PlaySync(int id) override;
+    void Close() override;
+    bool IsClosed() const;
 
     std::vector<SoundRecord> Records() const;
     std::vector<int> Ids() const;  // every sound, in the order played
@@ -63,6 +77,7 @@ private:
     std::condition_variable m_released;
     std::vector<SoundRecord> m_records;
     bool m_bHold = false;
+    bool m_bClosed = false;
     int m_nSyncInProgress = 0;
 };
 

@@ -1,9 +1,11 @@
 // Sound on a real audio server: a private PulseAudio with a null sink, whose monitor is recorded
 // while the real window starts a new game and the computer answers a stone. The new-game sound
-// must arrive in full and the computer's stone sound after it.
+// must arrive in full and the computer's stone sound after it. Also what a desktop mixer sees of
+// us, and the jingle's bounds: a stalled server, and the program's end.
 //
 // Skips (with the reason) where PulseAudio or its tools are missing or will not start.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <future>
+#include <limits>
+#include <thread>
 #include <vector>
 
 #include "dialogfixture.h"
@@ -24,12 +29,15 @@ namespace {
 constexpr int RATE = 22050;
 constexpr int FRAME = RATE / 100;  // loudness is compared in 10 ms frames
 
-// Loudness (RMS) of every 10 ms frame of 16-bit mono samples.
-std::vector<double> Envelope(const QByteArray& pcm) {
+// Loudness (RMS) of every 10 ms frame of 16-bit mono samples, from sample `first` on, at most
+// `count` frames.
+std::vector<double> Envelope(const QByteArray& pcm, qsizetype first = 0,
+                             qsizetype count = std::numeric_limits<qsizetype>::max()) {
     const auto* s = reinterpret_cast<const std::int16_t*>(pcm.constData());
     const qsizetype n = pcm.size() / 2;
     std::vector<double> frames;
-    for (qsizetype start = 0; start + FRAME <= n; start += FRAME) {
+    for (qsizetype start = qMax<qsizetype>(first, 0);
+         start + FRAME <= n && qsizetype(frames.size()) < count; start += FRAME) {
         double sum = 0;
         for (int k = 0; k < FRAME; ++k) sum += double(s[start + k]) * s[start + k];
         frames.push_back(std::sqrt(sum / FRAME));
@@ -63,6 +71,29 @@ Match Find(const std::vector<double>& rec, const std::vector<double>& clip, int 
         if (recEnergy <= 0) continue;
         const double c = dot / std::sqrt(recEnergy * clipEnergy);
         if (c > best.correlation) best = {at, c, std::sqrt(recEnergy / clipEnergy)};
+    }
+    return best;
+}
+
+// The match moved to the sample where the clip's frames line up with the recording's: on the
+// recording's own 10 ms grid a short clip's level depends on where within a frame it happened
+// to start (up to a third lower for the 90 ms stone sound), which says nothing about the sound.
+Match Align(const QByteArray& pcm, const std::vector<double>& clip, const Match& coarse) {
+    Match best = coarse;
+    const qsizetype n = qsizetype(clip.size());
+    double clipEnergy = 0;
+    for (double v : clip) clipEnergy += v * v;
+    for (qsizetype shift = -FRAME + 1; shift < FRAME; ++shift) {
+        const std::vector<double> rec = Envelope(pcm, qsizetype(coarse.frame) * FRAME + shift, n);
+        if (qsizetype(rec.size()) < n) continue;
+        double dot = 0, recEnergy = 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            dot += rec[k] * clip[k];
+            recEnergy += rec[k] * rec[k];
+        }
+        if (recEnergy <= 0) continue;
+        const double c = dot / std::sqrt(recEnergy * clipEnergy);
+        if (c > best.correlation) best = {coarse.frame, c, std::sqrt(recEnergy / clipEnergy)};
     }
     return best;
 }
@@ -130,6 +161,14 @@ protected:
         p.waitForFinished(5000);
     }
 
+    QString SinkInputs() {
+        QProcess pactl;
+        pactl.setProcessEnvironment(m_recorder.processEnvironment());
+        pactl.start("pactl", {"list", "sink-inputs"});
+        pactl.waitForFinished(10000);
+        return QString::fromUtf8(pactl.readAllStandardOutput());
+    }
+
     QByteArray Recording() {
         Stop(m_recorder);
         QFile file(m_dir.path() + "/recording.raw");
@@ -149,25 +188,77 @@ TEST_F(RealAudioTest, NewGameSoundThenTheComputersStoneArriveInFull) {
     ClickCell(7, 7);     // answered at once with the opening reply and its sound
     QTest::qWait(1000);
 
-    const std::vector<double> rec = Envelope(Recording());
+    const QByteArray pcm = Recording();
+    const std::vector<double> rec = Envelope(pcm);
     ASSERT_GT(rec.size(), 250u) << "the recording is too short";
 
     const std::vector<double> newGame = ClipEnvelope(164);
     const std::vector<double> stone = ClipEnvelope(157);
-    const Match first = Find(rec, newGame, 0);
+    const Match first = Align(pcm, newGame, Find(rec, newGame, 0));
     EXPECT_GT(first.correlation, 0.9) << "the new-game sound is not in the recording";
     EXPECT_GT(first.gain, 0.5) << "the new-game sound arrived too quiet (cut short?)";
     EXPECT_LT(first.gain, 2.0);
 
     const int after = first.frame + static_cast<int>(newGame.size());
-    const Match second = Find(rec, stone, after - 5);
+    const Match second = Align(pcm, stone, Find(rec, stone, after - 5));
     EXPECT_GT(second.correlation, 0.9) << "the stone sound is not after the new-game sound";
-    EXPECT_GT(second.gain, 0.5);
+    EXPECT_GT(second.gain, 0.95) << "the stone sound arrived too quiet (its start cut off?)";
     EXPECT_LT(second.gain, 2.0);
     EXPECT_GE(second.frame, after - 5) << "the stone sound started before the new-game sound ended";
     std::cout << "new-game sound at " << first.frame * 10 << " ms (shape " << first.correlation
               << ", level " << first.gain << "), stone sound at " << second.frame * 10
               << " ms (shape " << second.correlation << ", level " << second.gain << ")\n";
+}
+
+// A mixer lists us by name and icon, with the role "game"; and between sounds our stream rests
+// (corked), so the server and the sound device can go idle.
+TEST_F(RealAudioTest, StreamCarriesTheDesktopNamesAndRestsBetweenSounds) {
+    if (QStandardPaths::findExecutable("pactl").isEmpty()) GTEST_SKIP() << "pactl is not installed";
+    platform::PlaySound(157, platform::SND_RESOURCE | platform::SND_ASYNC);
+    QString inputs;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QTest::qWait(100);
+        inputs = SinkInputs();
+    } while (!inputs.contains("Corked: yes") && waited.elapsed() < 10000);
+
+    for (const char* property : {"application.name = \"Quillfen\"", "application.id = \"quillfen\"",
+                                 "application.icon_name = \"quillfen\"", "media.role = \"game\""}) {
+        EXPECT_TRUE(inputs.contains(property)) << property << " is missing in\n"
+                                               << inputs.toStdString();
+    }
+    EXPECT_TRUE(inputs.contains("Corked: yes")) << "the stream never rests";
+    EXPECT_FALSE(inputs.contains("Corked: no")) << inputs.toStdString();
+}
+
+// A server that stops answering (here: stopped by a signal) holds a synchronous sound no longer
+// than its length plus a margin, so a burning run always ends. The generous wait below only
+// tells a bounded sound from one that never returns.
+TEST_F(RealAudioTest, AStalledServerCannotHoldASynchronousSoundForEver) {
+    const qint64 server = m_server.processId();
+    ASSERT_EQ(::kill(pid_t(server), SIGSTOP), 0);
+    auto played = std::async(std::launch::async, [this] { m_backend->PlaySync(157); });
+    const bool returned = played.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    m_backend->PlayAsync(157);  // does not block on the stalled server either
+    ::kill(pid_t(server), SIGCONT);
+    EXPECT_TRUE(returned) << "the synchronous sound waited on the stalled server for ever";
+}
+
+// The program's end while the jingle plays: shutting sound down cuts it short at once. The bound
+// is the jingle's own length: the fault this catches is a jingle that plays to its end.
+TEST_F(RealAudioTest, ShuttingDownCutsTheJingleShort) {
+    const qint64 jingleMs =
+        platform::DurationUs(platform::LoadWaveSamples(161, RATE).size(), RATE) / 1000;
+    QElapsedTimer elapsed;
+    std::thread worker([&] {
+        elapsed.start();
+        platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
+    });
+    QTest::qWait(300);
+    platform::ShutdownSound();
+    worker.join();
+    EXPECT_LT(elapsed.elapsed(), jingleMs) << "the jingle played to its end";
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
-// The sound service's two semantics, the worker thread's life, and the message box hook.
+// The sound service's two semantics and its shutdown, the worker thread's life, and the
+// message box hook.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <thread>
 
+#include "platform/audiosinkbackend.h"
 #include "platform/messagebox.h"
+#include "platform/resources.h"
 #include "platform/soundservice.h"
+#include "platform/wave.h"
 #include "platform/winthread.h"
 
 namespace {
@@ -59,6 +65,82 @@ TEST_F(SoundService, HeldSynchronousSoundKeepsItsWorkerActiveUntilReleased) {
     worker->WaitForExit();
     worker->GetExitCodeThread(&code);
     EXPECT_EQ(code, 0u);
+}
+
+// The end of the program while a winning run burns: the jingle's worker sits in a held
+// synchronous sound (a real jingle would play for 1.75 s more).
+class SoundShutdown : public ::testing::Test {
+protected:
+    // A recorder that notes the thread its destructor runs on.
+    class CNotingBackend : public platform::CRecordingSoundBackend {
+    public:
+        explicit CNotingBackend(std::thread::id* destroyedOn) : m_pDestroyedOn(destroyedOn) {}
+        ~CNotingBackend() override { *m_pDestroyedOn = std::this_thread::get_id(); }
+
+    private:
+        std::thread::id* m_pDestroyedOn;
+    };
+
+    void SetUp() override {
+        auto backend = std::make_shared<CNotingBackend>(&destroyedOn);
+        backend->HoldSynchronous(true);
+        recorder = backend.get();
+        platform::SetSoundBackend(std::move(backend));  // the service holds the only reference
+        worker.reset(
+            AfxBeginThread(&PlayJingle, nullptr, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
+        worker->m_bAutoDelete = false;
+        worker->ResumeThread();
+        while (recorder->SynchronousInProgress() == 0) std::this_thread::yield();
+    }
+    void TearDown() override {
+        platform::SetSoundBackend(nullptr);
+        if (worker) worker->WaitForExit();
+    }
+
+    std::thread::id destroyedOn;
+    platform::CRecordingSoundBackend* recorder = nullptr;  // owned by the sound service
+    std::unique_ptr<CWinThread> worker;
+};
+
+TEST_F(SoundShutdown, CutsTheJingleShortAndSilencesLaterSounds) {
+    platform::ShutdownSound();  // would wait for ever if the held jingle were not released
+
+    worker->WaitForExit();
+    std::uint32_t code = STILL_ACTIVE;
+    worker->GetExitCodeThread(&code);
+    EXPECT_EQ(code, 0u);
+    EXPECT_EQ(platform::CurrentSoundBackend(), nullptr);
+    EXPECT_FALSE(platform::PlaySound(4, platform::SND_RESOURCE | platform::SND_ASYNC));
+    platform::ShutdownSound();  // a second time: nothing left to do
+}
+
+TEST_F(SoundShutdown, DestroysTheBackEndOnTheThreadThatShutsDown) {
+    // Dropping the back end while the worker plays would leave the worker the last owner.
+    platform::ShutdownSound();
+    EXPECT_EQ(destroyedOn, std::this_thread::get_id());
+    worker->WaitForExit();
+}
+
+// Qt's sink (or, without an audio device, the wait that stands in for the sound): closing cuts a
+// synchronous sound short on the thread that plays it. The bound is the clip's own length: the
+// fault this catches is a jingle that plays (or is waited for) to its end.
+TEST(AudioSinkBackend, CloseCutsASynchronousSoundShort) {
+    const qint64 jingleMs =
+        platform::DurationUs(platform::LoadWaveSamples(161, 22050).size(), 22050) / 1000;
+    ASSERT_GT(jingleMs, 1000);
+    platform::CAudioSinkBackend backend;
+    QElapsedTimer elapsed;
+    std::thread worker([&] {
+        elapsed.start();
+        backend.PlaySync(161);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    backend.Close();
+    worker.join();
+    EXPECT_LT(elapsed.elapsed(), jingleMs);
+
+    backend.PlaySync(161);  // closed: returns at once, and so does the asynchronous kind
+    backend.PlayAsync(157);
 }
 
 unsigned ReturnSeven(void*) {
