@@ -7,6 +7,7 @@
 #include <QAccessibleActionInterface>
 #include <QImage>
 #include <QTest>
+#include <string>
 
 #include "dialogfixture.h"
 
@@ -38,6 +39,7 @@ TEST_F(Accessibility, WindowHasANameAndADescription) {
 }
 
 struct ButtonCase {
+    const char* label;  // names the test case
     CBitmapRgnButton CQuillfenDlg::*button;
     const char* name;
     const char* tellsWhatItDoes;  // a phrase its description must hold
@@ -62,10 +64,13 @@ TEST_P(AccessibleButton, HasItsCaptionAsNameADescriptionAndTheSameTooltip) {
 
 INSTANTIATE_TEST_SUITE_P(
     FourButtons, AccessibleButton,
-    ::testing::Values(ButtonCase{&CQuillfenDlg::m_btnStart, "开始", "新的一局"},
-                      ButtonCase{&CQuillfenDlg::m_btnUndo, "悔棋", "收回你的上一步"},
-                      ButtonCase{&CQuillfenDlg::m_btnSetting, "设置", "设置对话框"},
-                      ButtonCase{&CQuillfenDlg::m_btnExit, "退出", "Esc"}));
+    ::testing::Values(ButtonCase{"Start", &CQuillfenDlg::m_btnStart, "开始", "新的一局"},
+                      ButtonCase{"Undo", &CQuillfenDlg::m_btnUndo, "悔棋", "收回你的上一步"},
+                      ButtonCase{"Setting", &CQuillfenDlg::m_btnSetting, "设置", "设置对话框"},
+                      ButtonCase{"Exit", &CQuillfenDlg::m_btnExit, "退出", "Esc"}),
+    [](const ::testing::TestParamInfo<ButtonCase>& param) {
+        return std::string(param.param.label);
+    });
 
 TEST_F(Accessibility, PressingStartThroughItsInterfaceStartsAGame) {
     QAccessibleInterface* start = QAccessible::queryAccessibleInterface(&dlg->m_btnStart);
