@@ -9,15 +9,15 @@ set(CPACK_PACKAGE_NAME quillfen)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Quillfen developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Gomoku (five in a row) against the computer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quillfen is Gomoku, five in a row, on a 15 x 15 board: you play black and\n"
-    "move first, and the computer answers every stone at once. The first unbroken\n"
-    "line of five stones across, down or diagonally wins. You can take back moves,\n"
-    "also after a finished game.\n"
-    "\n"
-    "The computer player also comes as pbrain-quillfen, an engine for Gomoku\n"
-    "managers that speaks the Gomocup pbrain protocol.")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# Lines of at most 79 characters, as dpkg shows them; CPack indents them and marks the blank one.
+set(CPACK_PACKAGE_DESCRIPTION [[
+Quillfen is Gomoku, five in a row, on a 15 x 15 board: you play black and
+move first, and the computer answers every stone at once. The first unbroken
+line of five stones across, down or diagonally wins. You can take back moves,
+also after a finished game.
+
+The computer player also comes as pbrain-quillfen, an engine for Gomoku
+managers that speaks the Gomocup pbrain protocol.]])
 
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
