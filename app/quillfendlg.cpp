@@ -1,6 +1,7 @@
 // Construction and destruction of the main window, and its buttons' wiring.
 #include "quillfendlg.h"
 
+#include "accessibility.h"
 #include "engine/eveluation.h"
 #include "engine/movegenerator.h"
 #include "engine/searchengine.h"
@@ -45,6 +46,7 @@ CQuillfenDlg::CQuillfenDlg() : m_hIcon(platform::LoadIconResource(128)) {
     connect(&m_btnUndo, &QAbstractButton::clicked, this, [this] { OnUndoClicked(); });
     connect(&m_btnStart, &QAbstractButton::clicked, this, [this] { OnStartClicked(); });
     connect(&m_btnSetting, &QAbstractButton::clicked, this, [this] { OnSettingClicked(); });
+    DescribeForAssistiveTechnology(*this);
 }
 
 CQuillfenDlg::~CQuillfenDlg() {

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
   pulseaudio pulseaudio-utils sox
   python3
-  desktop-file-utils
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,5 +1,5 @@
-# cmake -DBUILD_DIR=… -DPREFIX=… -DBINDIR=… -DDATADIR=… [-DDESKTOP_FILE_VALIDATE=…]
-#       -P checkinstall.cmake
+# cmake -DBUILD_DIR=… -DPREFIX=… -DBINDIR=… -DDATADIR=… -DMANDIR=… [-DDESKTOP_FILE_VALIDATE=…]
+#       [-DAPPSTREAMCLI=…] -P checkinstall.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -8,11 +8,16 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${output}")
 endif()
 
+# One id names the menu entry, the icon and the AppStream data, so a software centre matches them.
+set(id io.github.quillfen.Quillfen)
 set(executable ${PREFIX}/${BINDIR}/quillfen)
-set(entry ${PREFIX}/${DATADIR}/applications/quillfen.desktop)
-set(icon ${PREFIX}/${DATADIR}/icons/hicolor/64x64/apps/quillfen.png)
+set(brain ${PREFIX}/${BINDIR}/pbrain-quillfen)
+set(entry ${PREFIX}/${DATADIR}/applications/${id}.desktop)
+set(metainfo ${PREFIX}/${DATADIR}/metainfo/${id}.metainfo.xml)
+set(icon ${PREFIX}/${DATADIR}/icons/hicolor/64x64/apps/${id}.png)
+set(manuals ${PREFIX}/${MANDIR}/man6/quillfen.6.gz ${PREFIX}/${MANDIR}/man6/pbrain-quillfen.6.gz)
 
-foreach(path IN ITEMS ${executable} ${entry} ${icon})
+foreach(path IN ITEMS ${executable} ${brain} ${entry} ${metainfo} ${icon} ${manuals})
   if(NOT EXISTS ${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -25,7 +30,7 @@ endif()
 
 # The menu entry starts the installed program by name and shows the installed icon.
 file(STRINGS ${entry} lines)
-foreach(expected IN ITEMS "Type=Application" "Name=Quillfen" "Exec=quillfen" "Icon=quillfen"
+foreach(expected IN ITEMS "Type=Application" "Name=Quillfen" "Exec=quillfen" "Icon=${id}"
                           "Terminal=false" "Categories=Game;BoardGame;")
   if(NOT expected IN_LIST lines)
     message(FATAL_ERROR "${entry} lacks the line ${expected}")
@@ -34,6 +39,16 @@ endforeach()
 if(NOT lines MATCHES "Comment=")
   message(FATAL_ERROR "${entry} has no comment")
 endif()
+
+# The AppStream data launches the entry and names the icon by the same id.
+file(READ ${metainfo} appstream)
+foreach(expected IN ITEMS "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
+                          "<icon type=\"stock\">${id}</icon>")
+  string(FIND "${appstream}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${metainfo} lacks ${expected}")
+  endif()
+endforeach()
 
 # The icon theme's 64x64 folder must hold a 64 × 64 PNG.
 file(READ ${icon} header LIMIT 24 HEX)
@@ -51,4 +66,15 @@ if(DESKTOP_FILE_VALIDATE)
   endif()
 else()
   message(STATUS "desktop-file-validate not found; the entry's syntax was not validated")
+endif()
+
+if(APPSTREAMCLI)
+  # --no-net: the screenshot's address is not fetched, so the check needs no network.
+  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli rejects ${metainfo}:\n${output}")
+  endif()
+else()
+  message(STATUS "appstreamcli not found; the AppStream data was not validated")
 endif()
