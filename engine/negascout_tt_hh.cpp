@@ -13,6 +13,7 @@ constexpr std::int32_t SEARCH_WINDOW = 20000;
 bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
     std::copy(board, board + BOARD_CELLS, m_workBoard);
     m_nRootDepth = m_nDepthLimit;
+    m_nNodes = 0;
     HashBoard(m_workBoard);
     ClearHistory();
 
@@ -43,6 +44,7 @@ bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
 }
 
 std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
+    ++m_nNodes;
     // 1. Game over: a five on the board ends this line of play (not stored).
     if (depth > 0) {
         const std::int32_t g = CheckGameEnd(m_workBoard, depth);
