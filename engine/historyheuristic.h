@@ -20,6 +20,10 @@ public:
         m_history[move.x * BOARD_SIZE + move.y] += 2 << depth;
     }
 
+    // Gives each of the count moves of list its history score and sorts them by it, highest
+    // first, equal scores keeping their order: what SortMoves does after scoring them, faster.
+    void OrderByHistory(SCOREDMOVE* list, int count) const;
+
     // Indexed x·15 + y, unlike the search board.
     std::int32_t m_history[BOARD_CELLS];
 };

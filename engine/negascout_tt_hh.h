@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "historyheuristic.h"
+#include "patterntally.h"
 #include "searchengine.h"
 #include "transpositiontable.h"
 
@@ -21,4 +22,18 @@ public:
     // Nodes visited by the last FindBestMove (every SearchNode call, table hits and finished
     // games included): what speed is measured in.
     std::int64_t m_nNodes = 0;
+
+private:
+    // The attached evaluator's score of m_workBoard. Our own pattern evaluation is answered from
+    // the tally, which follows every stone of the search and gives the same numbers without
+    // re-reading the whole board; any other evaluator is asked.
+    std::int32_t EvaluateWork(int side);
+    // CheckGameEnd of m_workBoard at depth.
+    std::int32_t GameEndWork(int depth);
+    // PlaceStone and ToggleStone, and the tally; TakeBack undoes it.
+    void Play(const SCOREDMOVE& m, int side);
+    void TakeBack(const SCOREDMOVE& m);
+
+    CPatternTally m_tally;
+    bool m_bTallied = false;  // the tally stands in for the evaluator during this search
 };

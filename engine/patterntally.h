@@ -1,0 +1,66 @@
+// The pattern counts of a position, kept up to date stone by stone.
+//
+// The evaluation's records of one line in one direction depend on that line's cells alone: it
+// visits the line's stones in scan order and classifies each stone the line has not covered yet.
+// So the counts of a whole board are the sums of the counts of its lines, and placing or taking
+// a stone changes only the four lines through it. The tally keeps every line's counts and their
+// sums, and scores the position exactly as CEveluation::Evaluate scores the same board, for the
+// cost of four line classifications per stone instead of a whole board per score.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "boardtypes.h"
+#include "linegeometry.h"
+
+// The pattern counts of one line, four bits each (a line of 15 cells holds at most 7 of one
+// pattern and code): the count of pattern t on stones of code k in bits 4·(8k + t) and up.
+using LineCounts = std::uint64_t;
+
+inline int LineCount(LineCounts counts, int code, int pattern) {
+    return static_cast<int>(counts >> (4 * (8 * code + pattern)) & 0xF);
+}
+
+// The counts that the evaluation takes from one line: stones of code 0 and code 1 at the bits
+// of mask0 and mask1, n cells long, its stones visited from the highest position down when
+// descending (the anti-diagonals, whose line order runs against scan order).
+LineCounts CountLinePatterns(unsigned mask0, unsigned mask1, int n, bool descending);
+
+class CPatternTally {
+public:
+    CPatternTally();
+    CPatternTally(const CPatternTally&) = delete;
+    CPatternTally& operator=(const CPatternTally&) = delete;
+
+    // Takes the position of a whole search board.
+    void Reset(const unsigned char* board);
+    // A stone of code (0 or 1) placed on the empty cell, or taken from the cell.
+    void Place(int cell, int code);
+    void Remove(int cell);
+
+    // CEveluation::Evaluate of the position, for side.
+    std::int32_t Evaluate(int side) const;
+    // Records of pattern on stones of code in the position (before fours are promoted).
+    std::int32_t Count(int code, int pattern) const { return m_count[code * 8 + pattern]; }
+
+private:
+    // The counts of a line with these stones, remembered: a search meets the same few lines
+    // again and again.
+    LineCounts CountsOf(unsigned mask0, unsigned mask1, int n, bool descending);
+    void Recount(const LineGeometry& g, int d);
+
+    static constexpr int LINE_SLOTS = 4 * LINES_PER_DIRECTION;
+    static constexpr int CACHE_BITS = 15;
+
+    struct CacheEntry {
+        std::uint64_t key;  // 0: nothing remembered (no line of five cells or more has key 0)
+        LineCounts counts;
+    };
+
+    std::uint16_t m_mask[LINE_SLOTS][2];  // stones of code 0 and 1 on each line, bit = position
+    LineCounts m_lineCount[LINE_SLOTS];
+    std::int32_t m_count[16];  // the sum over all lines, element code · 8 + pattern
+    std::int32_t m_posSum[2];  // position values of the stones of each code
+    std::unique_ptr<CacheEntry[]> m_cache;
+};
