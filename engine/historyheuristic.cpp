@@ -1,8 +1,8 @@
 #include "historyheuristic.h"
 
 #include <algorithm>
-
-#include "sortmoves.h"
+#include <cstdint>
+#include <functional>
 
 void CHistoryHeuristic::ClearHistory() {
     std::fill(std::begin(m_history), std::end(m_history), 0);
@@ -12,22 +12,25 @@ void CHistoryHeuristic::OrderByHistory(SCOREDMOVE* list, int count) const {
     // Scores are never negative and most are still 0. A stable sort puts the moves with a score
     // first, in their sorted order, and the rest behind them in the order they came; so only the
     // scored ones need sorting, and the unscored are only moved back.
-    SCOREDMOVE unscored[BOARD_CELLS];
-    int scored = 0;
+    SCOREDMOVE scored[BOARD_CELLS];
+    std::uint64_t keys[BOARD_CELLS];
+    int nScored = 0;
     int rest = 0;
     for (int i = 0; i < count; ++i) {
         SCOREDMOVE move = list[i];
         move.score = HistoryScore(move);
         if (move.score > 0) {
-            list[scored++] = move;
+            // Score above, earlier first below: the keys are distinct, so any sort of them is
+            // the stable sort of the moves.
+            keys[nScored] =
+                std::uint64_t(std::uint32_t(move.score)) << 32 | (0xFFFFFFFFu - nScored);
+            scored[nScored++] = move;
         } else {
-            unscored[rest++] = move;
+            list[rest++] = move;
         }
     }
-    if (scored == 0) {
-        std::copy(unscored, unscored + rest, list);  // the scores changed, not the order
-        return;
-    }
-    SortMoves(list, scored);
-    std::copy(unscored, unscored + rest, list + scored);
+    if (nScored == 0) return;
+    std::copy_backward(list, list + rest, list + count);
+    std::sort(keys, keys + nScored, std::greater<>());
+    for (int i = 0; i < nScored; ++i) list[i] = scored[0xFFFFFFFFu - std::uint32_t(keys[i])];
 }

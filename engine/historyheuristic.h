@@ -21,7 +21,7 @@ public:
     }
 
     // Gives each of the count moves of list its history score and sorts them by it, highest
-    // first, equal scores keeping their order: what SortMoves does after scoring them, faster.
+    // first, equal scores keeping their order: the order SortMoves gives after scoring them.
     void OrderByHistory(SCOREDMOVE* list, int count) const;
 
     // Indexed x·15 + y, unlike the search board.

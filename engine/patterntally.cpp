@@ -98,6 +98,7 @@ inline LineCounts CPatternTally::CountsOf(unsigned mask0, unsigned mask1, int n,
 }
 
 void CPatternTally::Reset(const unsigned char* board) {
+    m_nPending = 0;
     std::fill(&m_mask[0][0], &m_mask[0][0] + LINE_SLOTS * 2, std::uint16_t{0});
     m_posSum[0] = m_posSum[1] = 0;
     for (int cell = 0; cell < BOARD_CELLS; ++cell) {
@@ -131,7 +132,12 @@ inline void CPatternTally::Recount(const LineGeometry& g, int d) {
         changed &= ~(LineCounts{0xF} << (4 * j));
     }
 }
-void CPatternTally::Place(int cell, int code) {
+void CPatternTally::CountPending() {
+    for (int i = 0; i < m_nPending; ++i) CountPlaced(m_pending[i].cell, m_pending[i].code);
+    m_nPending = 0;
+}
+
+void CPatternTally::CountPlaced(int cell, int code) {
     m_posSum[code] += CellPosValue(cell);
     for (int d = 0; d < 4; ++d) {
         const LineGeometry& g = g_lineGeometry[cell][d];
@@ -142,6 +148,12 @@ void CPatternTally::Place(int cell, int code) {
 }
 
 void CPatternTally::Remove(int cell) {
+    // The last stone noted and not counted yet leaves nothing to undo.
+    if (m_nPending > 0 && m_pending[m_nPending - 1].cell == cell) {
+        --m_nPending;
+        return;
+    }
+    CountPending();
     // Every cell lies on a full-length row, whose masks tell the stone's code.
     const LineGeometry& row = g_lineGeometry[cell][0];
     const int code = (m_mask[row.slot][0] >> row.pos & 1u) ? 0 : 1;
@@ -154,7 +166,8 @@ void CPatternTally::Remove(int cell) {
     }
 }
 
-std::int32_t CPatternTally::Evaluate(int side) const {
+std::int32_t CPatternTally::Evaluate(int side) {
+    CountPending();
     std::int32_t code0[8], code1[8];
     for (int t = 0; t < 8; ++t) {
         code0[t] = m_count[t];

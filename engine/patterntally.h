@@ -35,16 +35,24 @@ public:
 
     // Takes the position of a whole search board.
     void Reset(const unsigned char* board);
-    // A stone of code (0 or 1) placed on the empty cell, or taken from the cell.
-    void Place(int cell, int code);
+    // A stone of code (0 or 1) placed on the empty cell, or taken from the cell. A placed stone
+    // is only noted until a score is asked for: a search takes back many stones (those whose
+    // position the transposition table knows) before anything needs their lines.
+    void Place(int cell, int code) { m_pending[m_nPending++] = {cell, code}; }
     void Remove(int cell);
 
     // CEveluation::Evaluate of the position, for side.
-    std::int32_t Evaluate(int side) const;
+    std::int32_t Evaluate(int side);
     // Records of pattern on stones of code in the position (before fours are promoted).
-    std::int32_t Count(int code, int pattern) const { return m_count[code * 8 + pattern]; }
+    std::int32_t Count(int code, int pattern) {
+        CountPending();
+        return m_count[code * 8 + pattern];
+    }
 
 private:
+    // Brings the lines of the noted stones into the counts.
+    void CountPending();
+    void CountPlaced(int cell, int code);
     // The counts of a line with these stones, remembered: a search meets the same few lines
     // again and again.
     LineCounts CountsOf(unsigned mask0, unsigned mask1, int n, bool descending);
@@ -63,4 +71,10 @@ private:
     std::int32_t m_count[16];  // the sum over all lines, element code · 8 + pattern
     std::int32_t m_posSum[2];  // position values of the stones of each code
     std::unique_ptr<CacheEntry[]> m_cache;
+
+    struct PendingStone {
+        int cell, code;
+    };
+    PendingStone m_pending[BOARD_CELLS];  // placed, in order, but not counted yet
+    int m_nPending = 0;
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "boardfixture.h"
 #include "eveluation.h"
@@ -29,7 +30,7 @@ Counts CountRecords(const Board& board, const Records& records) {
     return counts;
 }
 
-Counts TallyCounts(const CPatternTally& tally) {
+Counts TallyCounts(CPatternTally& tally) {
     Counts counts{};
     for (int k = 0; k < 2; ++k) {
         for (int t = 0; t < 8; ++t) counts[k][t] = tally.Count(k, t);
@@ -53,8 +54,9 @@ TEST(PatternTally, TakesAWholeBoardAsTheLiteralReferenceDoes) {
     }
 }
 
-// Stones come and go at random cells, in no particular order; after every change the tally
-// must agree with an evaluation of the whole board.
+// Stones come and go at random cells: placed, taken back at once as a search does, or taken
+// from anywhere; scores are asked for only now and then, so that stones the tally has only noted
+// are taken back too. Whenever asked, the tally must agree with an evaluation of the board.
 TEST(PatternTally, FollowsStonesPlacedAndTaken) {
     CPatternTally tally;
     CEveluation evaluator;
@@ -66,19 +68,28 @@ TEST(PatternTally, FollowsStonesPlacedAndTaken) {
     for (unsigned walk = 1; walk <= 6; ++walk) {
         Board board = RandomBoard(walk, 5 * static_cast<int>(walk));
         tally.Reset(board.data());
-        // A denser walk keeps about as many stones as it has; a sparse one fills up slowly.
-        const std::uint32_t placeOdds = 40 + 10 * walk;
-        for (int step = 0; step < 1500; ++step) {
+        std::vector<int> placed;  // in order, as a search would take them back
+        for (int step = 0; step < 3000; ++step) {
+            const std::uint32_t action = next(100);
             const int cell = static_cast<int>(next(BOARD_CELLS));
-            if (board[cell] == NOSTONE) {
-                if (next(100) >= placeOdds) continue;
+            if (action < 45) {
+                if (board[cell] != NOSTONE) continue;
                 const int code = static_cast<int>(next(2));
                 board[cell] = static_cast<unsigned char>(code);
                 tally.Place(cell, code);
+                placed.push_back(cell);
+            } else if (action < 85) {
+                if (placed.empty()) continue;
+                board[placed.back()] = NOSTONE;
+                tally.Remove(placed.back());
+                placed.pop_back();
             } else {
+                if (board[cell] == NOSTONE) continue;
                 board[cell] = NOSTONE;
                 tally.Remove(cell);
+                std::erase(placed, cell);
             }
+            if (next(4) != 0) continue;
             const std::string where =
                 "walk " + std::to_string(walk) + " step " + std::to_string(step);
             for (int side = 0; side < 2; ++side) {
