@@ -71,6 +71,14 @@ protected:
         EXPECT_TRUE(std::equal(std::begin(m_fast->m_history), std::end(m_fast->m_history),
                                std::begin(m_plain->m_history)))
             << what;
+        // The root's own entry holds the value the root returned (both key and check value
+        // describe the root again after a search).
+        const TTENTRY& fastRoot = m_fast->m_pTable[0][m_fast->m_curKey & TT_MASK];
+        const TTENTRY& plainRoot = m_plain->m_pTable[0][m_plain->m_curKey & TT_MASK];
+        EXPECT_EQ(std::memcmp(&fastRoot, &plainRoot, sizeof(TTENTRY)), 0) << what;
+        if (fastRoot.check == m_fast->m_curCheck && fastRoot.depth == m_fast->m_nRootDepth) {
+            EXPECT_EQ(fastRoot.value, m_plain->m_nRootValue) << what;
+        }
         if (compareTables) {
             for (int s = 0; s < 2; ++s) {
                 EXPECT_EQ(std::memcmp(m_fast->m_pTable[s], m_plain->m_pTable[s],
