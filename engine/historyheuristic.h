@@ -20,8 +20,12 @@ public:
         m_history[move.x * BOARD_SIZE + move.y] += 2 << depth;
     }
 
-    // Gives each of the count moves of list its history score and sorts them by it, highest
-    // first, equal scores keeping their order: the order SortMoves gives after scoring them.
+    // The history order of a node's moves (SortMoves after giving each move its history score)
+    // comes in two steps, because most nodes are cut off by their first move: LeadByHistory
+    // scores the count moves of list and brings the first of that order to the front; then
+    // SortScoredMoves of the others, by those scores, only when a second move is needed.
+    void LeadByHistory(SCOREDMOVE* list, int count) const;
+    // Both steps at once.
     void OrderByHistory(SCOREDMOVE* list, int count) const;
 
     // Indexed x·15 + y, unlike the search board.

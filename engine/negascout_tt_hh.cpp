@@ -5,6 +5,7 @@
 
 #include "eveluation.h"
 #include "movegenerator.h"
+#include "sortmoves.h"
 
 namespace {
 constexpr std::int32_t SEARCH_WINDOW = 20000;
@@ -68,7 +69,7 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     // 5. Moves, by position value, then reordered (stably) by history score.
     SCOREDMOVE* list = m_pGenerator->m_moveLists[depth];
     const int count = m_pGenerator->GenerateMoves(m_workBoard, depth);
-    OrderByHistory(list, count);
+    LeadByHistory(list, count);
 
     // 6. No move at all: the window's lower bound comes back as an upper bound.
     if (count == 0) {
@@ -83,6 +84,8 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     bool improved = false;
     const bool atRoot = (depth == m_nRootDepth);
     for (int i = 0; i < count; ++i) {
+        // The rest of the history order is needed only once the first move did not cut off.
+        if (i == 1) SortScoredMoves(list + 1, count - 1);
         const SCOREDMOVE& m = list[i];
         Play(m, side);
 

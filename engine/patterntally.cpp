@@ -29,6 +29,11 @@ std::uint64_t LineBytes(unsigned mask0, unsigned mask1) {
     return ~std::uint64_t{0} - g_bitBytes[mask0 & 0xFF] * 0xFF - g_bitBytes[mask1 & 0xFF] * 0xFE;
 }
 
+// The bit of a stone of code on the line g in the line's key.
+std::uint64_t StoneBit(const LineGeometry& g, int code) {
+    return std::uint64_t{1} << (g.pos + 15 * code);
+}
+
 }  // namespace
 
 LineCounts CountLinePatterns(unsigned mask0, unsigned mask1, int n, bool descending) {
@@ -86,44 +91,45 @@ LineCounts CountLinePatterns(unsigned mask0, unsigned mask1, int n, bool descend
 
 CPatternTally::CPatternTally() : m_cache(new CacheEntry[std::size_t{1} << CACHE_BITS]()) {}
 
-inline LineCounts CPatternTally::CountsOf(unsigned mask0, unsigned mask1, int n, bool descending) {
-    const std::uint64_t key = mask0 | std::uint64_t{mask1} << 15 | std::uint64_t(n) << 30 |
-                              std::uint64_t{descending} << 34;
-    CacheEntry& e = m_cache[(key * 0x9E3779B97F4A7C15ull) >> (64 - CACHE_BITS)];
-    if (e.key != key) {
-        e.key = key;
-        e.counts = CountLinePatterns(mask0, mask1, n, descending);
+inline LineCounts CPatternTally::CountsOf(std::uint64_t line) {
+    CacheEntry& e = m_cache[(line * 0x9E3779B97F4A7C15ull) >> (64 - CACHE_BITS)];
+    if (e.key != line) {
+        e.key = line;
+        e.counts = CountLinePatterns(line & 0x7FFF, line >> 15 & 0x7FFF, line >> 30 & 0xF,
+                                     (line >> 34 & 1) != 0);
     }
     return e.counts;
 }
 
 void CPatternTally::Reset(const unsigned char* board) {
     m_nPending = 0;
-    std::fill(&m_mask[0][0], &m_mask[0][0] + LINE_SLOTS * 2, std::uint16_t{0});
+    for (int slot = 0; slot < LINE_SLOTS; ++slot) {
+        const int d = slot / LINES_PER_DIRECTION;
+        const int line = slot % LINES_PER_DIRECTION;
+        const int length = d < 2 ? BOARD_SIZE : BOARD_SIZE - std::abs(line - (BOARD_SIZE - 1));
+        m_line[slot] = std::uint64_t(length) << 30 | std::uint64_t{d == 3} << 34;
+    }
     m_posSum[0] = m_posSum[1] = 0;
     for (int cell = 0; cell < BOARD_CELLS; ++cell) {
         const int code = board[cell];
         if (code == NOSTONE) continue;
         m_posSum[code] += CellPosValue(cell);
         for (const LineGeometry& g : g_lineGeometry[cell]) {
-            if (g.length >= 5) m_mask[g.slot][code] |= static_cast<std::uint16_t>(1u << g.pos);
+            if (g.length >= 5) m_line[g.slot] |= StoneBit(g, code);
         }
     }
     std::fill(m_count, m_count + 16, 0);
     for (int slot = 0; slot < LINE_SLOTS; ++slot) {
-        const int d = slot / LINES_PER_DIRECTION;
-        const int line = slot % LINES_PER_DIRECTION;
-        const int length = d < 2 ? BOARD_SIZE : BOARD_SIZE - std::abs(line - (BOARD_SIZE - 1));
-        const LineCounts counts = CountsOf(m_mask[slot][0], m_mask[slot][1], length, d == 3);
+        const LineCounts counts = CountsOf(m_line[slot]);
         m_lineCount[slot] = counts;
         for (int j = 0; j < 16; ++j) m_count[j] += static_cast<int>(counts >> (4 * j) & 0xF);
     }
 }
 
-inline void CPatternTally::Recount(const LineGeometry& g, int d) {
-    const LineCounts fresh = CountsOf(m_mask[g.slot][0], m_mask[g.slot][1], g.length, d == 3);
-    const LineCounts old = m_lineCount[g.slot];
-    m_lineCount[g.slot] = fresh;
+inline void CPatternTally::Recount(int slot) {
+    const LineCounts fresh = CountsOf(m_line[slot]);
+    const LineCounts old = m_lineCount[slot];
+    m_lineCount[slot] = fresh;
     // Usually only a count or two of the line changes.
     for (LineCounts changed = fresh ^ old; changed != 0;) {
         const int j = std::countr_zero(changed) / 4;
@@ -132,6 +138,7 @@ inline void CPatternTally::Recount(const LineGeometry& g, int d) {
         changed &= ~(LineCounts{0xF} << (4 * j));
     }
 }
+
 void CPatternTally::CountPending() {
     for (int i = 0; i < m_nPending; ++i) CountPlaced(m_pending[i].cell, m_pending[i].code);
     m_nPending = 0;
@@ -139,11 +146,10 @@ void CPatternTally::CountPending() {
 
 void CPatternTally::CountPlaced(int cell, int code) {
     m_posSum[code] += CellPosValue(cell);
-    for (int d = 0; d < 4; ++d) {
-        const LineGeometry& g = g_lineGeometry[cell][d];
+    for (const LineGeometry& g : g_lineGeometry[cell]) {
         if (g.length < 5) continue;  // never counts anything
-        m_mask[g.slot][code] |= static_cast<std::uint16_t>(1u << g.pos);
-        Recount(g, d);
+        m_line[g.slot] |= StoneBit(g, code);
+        Recount(g.slot);
     }
 }
 
@@ -156,13 +162,12 @@ void CPatternTally::Remove(int cell) {
     CountPending();
     // Every cell lies on a full-length row, whose masks tell the stone's code.
     const LineGeometry& row = g_lineGeometry[cell][0];
-    const int code = (m_mask[row.slot][0] >> row.pos & 1u) ? 0 : 1;
+    const int code = (m_line[row.slot] & StoneBit(row, 0)) ? 0 : 1;
     m_posSum[code] -= CellPosValue(cell);
-    for (int d = 0; d < 4; ++d) {
-        const LineGeometry& g = g_lineGeometry[cell][d];
+    for (const LineGeometry& g : g_lineGeometry[cell]) {
         if (g.length < 5) continue;
-        m_mask[g.slot][code] &= static_cast<std::uint16_t>(~(1u << g.pos));
-        Recount(g, d);
+        m_line[g.slot] &= ~StoneBit(g, code);
+        Recount(g.slot);
     }
 }
 

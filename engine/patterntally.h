@@ -55,8 +55,8 @@ private:
     void CountPlaced(int cell, int code);
     // The counts of a line with these stones, remembered: a search meets the same few lines
     // again and again.
-    LineCounts CountsOf(unsigned mask0, unsigned mask1, int n, bool descending);
-    void Recount(const LineGeometry& g, int d);
+    LineCounts CountsOf(std::uint64_t line);
+    void Recount(int slot);
 
     static constexpr int LINE_SLOTS = 4 * LINES_PER_DIRECTION;
     static constexpr int CACHE_BITS = 15;
@@ -66,7 +66,10 @@ private:
         LineCounts counts;
     };
 
-    std::uint16_t m_mask[LINE_SLOTS][2];  // stones of code 0 and 1 on each line, bit = position
+    // Each line as the key of its counts: the positions of its code-0 stones in bits 0..14, of
+    // its code-1 stones in bits 15..29, its length from bit 30, and bit 34 when it is visited
+    // from its highest position down.
+    std::uint64_t m_line[LINE_SLOTS];
     LineCounts m_lineCount[LINE_SLOTS];
     std::int32_t m_count[16];  // the sum over all lines, element code · 8 + pattern
     std::int32_t m_posSum[2];  // position values of the stones of each code

@@ -8,3 +8,6 @@ extern SCOREDMOVE g_sortScratch[BOARD_CELLS];
 
 // Sorts the first count records of list in place (count ≤ 225).
 void SortMoves(SCOREDMOVE* list, int count);
+
+// SortMoves for scores that are never negative (history scores), faster when many are 0.
+void SortScoredMoves(SCOREDMOVE* list, int count);
