@@ -9,6 +9,7 @@ void CHistoryHeuristic::ClearHistory() {
 }
 
 void CHistoryHeuristic::LeadByHistory(SCOREDMOVE* list, int count) const {
+    if (count == 0) return;
     int lead = 0;
     std::int32_t leadScore = -1;
     for (int i = 0; i < count; ++i) {

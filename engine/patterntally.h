@@ -5,7 +5,8 @@
 // So the counts of a whole board are the sums of the counts of its lines, and placing or taking
 // a stone changes only the four lines through it. The tally keeps every line's counts and their
 // sums, and scores the position exactly as CEveluation::Evaluate scores the same board, for the
-// cost of four line classifications per stone instead of a whole board per score.
+// cost of four lines per stone (mostly found in a cache of line counts) instead of a whole board
+// per score.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +15,8 @@
 #include "boardtypes.h"
 #include "linegeometry.h"
 
-// The pattern counts of one line, four bits each (a line of 15 cells holds at most 7 of one
-// pattern and code): the count of pattern t on stones of code k in bits 4·(8k + t) and up.
+// The pattern counts of one line, four bits each (a count never exceeds the line's 15 stones):
+// the count of pattern t on stones of code k in bits 4·(8k + t) and up.
 using LineCounts = std::uint64_t;
 
 inline int LineCount(LineCounts counts, int code, int pattern) {
@@ -62,7 +63,7 @@ private:
     static constexpr int CACHE_BITS = 15;
 
     struct CacheEntry {
-        std::uint64_t key;  // 0: nothing remembered (no line of five cells or more has key 0)
+        std::uint64_t key;  // 0: nothing remembered (every line's key holds its length)
         LineCounts counts;
     };
 

@@ -1,5 +1,6 @@
-// The one sort of move lists: stable, highest score first, a bottom-up merge sort through a
-// process-wide scratch array (so two sorts must never run at once).
+// The sorts of move lists, both stable, highest score first: a bottom-up merge sort through a
+// process-wide scratch array (so two sorts must never run at once), and a faster one for lists
+// whose scores are never negative.
 #pragma once
 
 #include "boardtypes.h"
