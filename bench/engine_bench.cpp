@@ -61,7 +61,7 @@ void BM_SearchMidgame(benchmark::State& state) {
     engine.AttachGenerator(generator);
     engine.AttachEvaluator(new CEveluation);
     engine.SetDepthLimit(static_cast<int>(state.range(0)));
-    std::int64_t nodes = 0;
+    std::uint64_t nodes = 0;
     for (auto _ : state) {
         for (const BenchPosition& p : BenchMidgamePositions()) {
             auto board = p.board;

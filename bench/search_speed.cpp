@@ -48,7 +48,7 @@ void RunDepth(int depth, const std::string& only) {
 
     std::printf("depth %d\n%-10s %6s %12s %10s %10s\n", depth, "position", "move", "nodes",
                 "cpu ms", "knodes/s");
-    std::int64_t totalNodes = 0;
+    std::uint64_t totalNodes = 0;
     double totalSeconds = 0;
     std::vector<double> seconds;
     std::uint64_t signature = 1469598103934665603u;
@@ -68,9 +68,8 @@ void RunDepth(int depth, const std::string& only) {
         totalNodes += engine.m_nNodes;
         totalSeconds += spent;
         seconds.push_back(spent);
-        for (std::uint64_t v :
-             {std::uint64_t{engine.m_bestMove.x}, std::uint64_t{engine.m_bestMove.y},
-              static_cast<std::uint64_t>(engine.m_nNodes)}) {
+        for (std::uint64_t v : {std::uint64_t{engine.m_bestMove.x},
+                                std::uint64_t{engine.m_bestMove.y}, engine.m_nNodes}) {
             signature = (signature ^ v) * 1099511628211u;
         }
     }

@@ -19,10 +19,6 @@ public:
     // Value of the position in m_workBoard with depth plies left, from the side to move there.
     std::int32_t SearchNode(int depth, int alpha, int beta);
 
-    // Nodes visited by the last FindBestMove (every SearchNode call, table hits and finished
-    // games included): what speed is measured in.
-    std::int64_t m_nNodes = 0;
-
 private:
     // The attached evaluator's score of m_workBoard. Our own pattern evaluation is answered from
     // the tally, which follows every stone of the search and gives the same numbers without

@@ -24,8 +24,7 @@ public:
     bool FindBestMove(unsigned char* board, int colour) override;
     std::int32_t SearchNode(int depth, int alpha, int beta);
 
-    std::int64_t m_nNodes = 0;      // SearchNode calls of the last search
-    std::int32_t m_nRootValue = 0;  // what the root returned
+    std::int32_t m_nRootValue = 0;  // what the root returned (m_nNodes counts the calls)
 
 private:
     SCOREDMOVE m_lists[10][BOARD_CELLS];
