@@ -1,5 +1,5 @@
-// Speed of the computer player: one evaluation, one generation, and whole searches at the
-// depths the game uses, over the fixed suite of positions.
+// Speed of the computer player: one evaluation, one generation, whole searches at the depths
+// the game uses over the fixed suite of positions, and the middle-game suite at depths 4 and 5.
 #include <benchmark/benchmark.h>
 
 #include "eveluation.h"
@@ -51,6 +51,30 @@ void BM_FindBestMove(benchmark::State& state, int depth, std::size_t index) {
     }
     SetRandomClock(nullptr);
 }
+
+// The whole middle-game suite at depth 4 or 5, one engine for all of it as a game keeps one:
+// nodes per second over the suite (quillfen_search_speed prints the figures per position).
+void BM_SearchMidgame(benchmark::State& state) {
+    SetRandomClock(&FixedSeconds);
+    CNegaScout_TT_HH engine;
+    auto* generator = new CMoveGenerator;
+    engine.AttachGenerator(generator);
+    engine.AttachEvaluator(new CEveluation);
+    engine.SetDepthLimit(static_cast<int>(state.range(0)));
+    std::uint64_t nodes = 0;
+    for (auto _ : state) {
+        for (const BenchPosition& p : BenchMidgamePositions()) {
+            auto board = p.board;
+            generator->ClearScores();
+            benchmark::DoNotOptimize(engine.FindBestMove(board.data(), 0));
+            nodes += engine.m_nNodes;
+        }
+    }
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    SetRandomClock(nullptr);
+}
+BENCHMARK(BM_SearchMidgame)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 const bool g_registered = [] {
     for (int depth = 1; depth <= 2; ++depth) {

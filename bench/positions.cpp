@@ -99,6 +99,57 @@ std::vector<BenchPosition> MakeSuite() {
     return suite;
 }
 
+// The middle-game suite as games: each stone as two letters, column then row (a = 0), in the
+// order played. The last stone is code 1's, so code 0 is to move.
+constexpr const char* MIDGAME_GAMES[] = {
+    "gfhfijhjhgggihjiigiifeedifiefhjjhhghfgfdhejdkcid",
+    "hffhjjhgifgfihggigiigejhieidhefejgeddcgdkfhikg",
+    "fhhjihjhiiighhhfgeghffggegkiljhdfefghggfdfgjgice",
+    "ijgjifhiihiijigihgfieigfhkglgkghggfgfhefdehfhlfjdjckekfk",
+    "hghjihiggfjihhiijhkhghfhfiifgigghfhejgijhkgjfjhiei",
+    "ijfgfhjiggghhfiehieihhhgiijjihikjggjjhifjekilhkhkghj",
+    "ihiihjgjhhhighfhhgfijigfgifkfjekigjfjgggjhkhhfgekiljjjjkiklhhlgmgkei",
+    "jjjffhgggihhhjegijgjikjliiihhijihlkighfghgdgcgfihkhm",
+    "hgfhggfjigfgfijgghifgigfhiiigjgkhhhjjfkejh"
+    "hekhihehhkhfgeieeidhikfkhlimkilhkgijkfji",
+    "hjfgjgfjfhggeggidfghcebdgjhhighiijiijjkjjijhlgkhihkgki",
+    "hhjfggjjhgighfhiiefhffeegfefghgifiifihjiegjhjgkiiigeikfededggdijhehdejdk",
+    "ighgfjfghhgijfggkeldihghgjiffihiijhjfhgfgeheehhkhfjh",
+    "igijhgiiggfgjgkgihjhhjhighlfmejigigfhhkilijf",
+    "gghjijighhiijhihifhiffjgeeddgjgijifhegfiei"
+    "kflelgehefhgjeidfjdgfgfkdeghdcdbkgmgkhki",
+    "fgiifhgififjghhhigffgghghfeigejhhiijgfgdehhedggjhjgkhldhcgegefde",
+    "hihhfffhghfggiggfieihfhgigiiifgfgejhegdhieihfeheidicjfkghjehdifjgk",
+    "fhjgfiffghhhhgiffjfkgiheejdkkhggiihihjgjiheg",
+    "jgifggjjhhhgghihgigfjiiiigjfffhfkfijhjhefhegfefgidehdi",
+    "ifhiigjfihiijihgjhhhhfhjhkgeijkhjjjkkjljffie",
+    "ifggjihfiehgigihhhjfgihijghekhijghgflgidfgiifhffef",
+    "ggghhgfhigfgjgkghhhiijfffiehiiihgijfjjkkhjgjgkflfjek",
+    "fhighigjgifihjeghhhkehghiihgifggfgejdkgfjh"
+    "gkkglfjikijjjkikjlijihfeiljmkjlijgfffdge",
+    "hgfihhjihihfghihijfghjhkgjfjfhgiiijjjhgkjkklkglfiglgggjgjfeihllhkeldlefkikeh",
+    "fgijifgfhgggghfiefdehhjehehffhehgdjgfedggjjhjfigfffdgeiehdegjddfddeegcihhicehcib",
+    "fifgifjgghhggieggggfhiiihhihgjgkjidiehdgigfjhkil",
+};
+
+std::vector<BenchPosition> MakeMidgameSuite() {
+    std::vector<BenchPosition> suite;
+    for (const char* game : MIDGAME_GAMES) {
+        const std::string moves = game;
+        const int stones = static_cast<int>(moves.size() / 2);
+        BenchPosition position{
+            "mid" + std::to_string(suite.size() + 1) + "_" + std::to_string(stones), {}, stones};
+        position.board.fill(NOSTONE);
+        for (int k = 0; k < stones; ++k) {
+            const int x = moves[2 * k] - 'a';
+            const int y = moves[2 * k + 1] - 'a';
+            position.board[x + BOARD_SIZE * y] = static_cast<unsigned char>((stones - k) % 2);
+        }
+        suite.push_back(position);
+    }
+    return suite;
+}
+
 }  // namespace
 
 std::array<unsigned char, BOARD_CELLS> BenchBoard(int stones, unsigned seed) {
@@ -108,5 +159,10 @@ std::array<unsigned char, BOARD_CELLS> BenchBoard(int stones, unsigned seed) {
 
 const std::vector<BenchPosition>& BenchPositions() {
     static const std::vector<BenchPosition> suite = MakeSuite();
+    return suite;
+}
+
+const std::vector<BenchPosition>& BenchMidgamePositions() {
+    static const std::vector<BenchPosition> suite = MakeMidgameSuite();
     return suite;
 }

@@ -134,18 +134,24 @@ std::int32_t CEveluation::Evaluate(const unsigned char* board, int side) {
         }
     }
 
+    return ScorePatternCounts(m_patternCount[0], m_patternCount[1], posSum, side);
+}
+
+std::int32_t ScorePatternCounts(std::int32_t* code0, std::int32_t* code1,
+                                const std::int32_t* posSum, int side) {
+    std::int32_t* count[2] = {code0, code1};
     // 4. A five ends everything; code 0 is looked at first.
-    if (m_patternCount[0][PATTERN_FIVE] > 0) return side == 0 ? SCORE_FIVE : -SCORE_FIVE;
-    if (m_patternCount[1][PATTERN_FIVE] > 0) return side == 1 ? SCORE_FIVE : -SCORE_FIVE;
+    if (count[0][PATTERN_FIVE] > 0) return side == 0 ? SCORE_FIVE : -SCORE_FIVE;
+    if (count[1][PATTERN_FIVE] > 0) return side == 1 ? SCORE_FIVE : -SCORE_FIVE;
 
     // 5. Two blocked fours are as good as a live one (counted once however many there are).
     for (int k = 1; k >= 0; --k) {
-        if (m_patternCount[k][PATTERN_BLOCKED_FOUR] >= 2) ++m_patternCount[k][PATTERN_LIVE_FOUR];
+        if (count[k][PATTERN_BLOCKED_FOUR] >= 2) ++count[k][PATTERN_LIVE_FOUR];
     }
 
     // 6. The ladder of decisive situations; the first that holds wins.
-    const std::int32_t* M = m_patternCount[side];
-    const std::int32_t* F = m_patternCount[1 - side];
+    const std::int32_t* M = count[side];
+    const std::int32_t* F = count[1 - side];
     if (M[PATTERN_LIVE_FOUR] > 0) return SCORE_LIVE_FOUR;
     if (M[PATTERN_BLOCKED_FOUR] > 0) return SCORE_BLOCKED_FOUR;
     if (F[PATTERN_LIVE_FOUR] > 0) return SCORE_FOE_LIVE_FOUR;

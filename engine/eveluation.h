@@ -24,6 +24,21 @@ enum : unsigned char {
 
 inline constexpr std::int32_t SCORE_FIVE = 9999;
 
+// Cells of a line that one classification may write: the room around the run, lo..hi.
+struct RunSpan {
+    int lo, hi;
+};
+
+// ClassifyRun into any 30-byte result line: types the run through position p of a line of n
+// cells (5 ≤ n ≤ 15), and tells the room around the run, outside which it writes nothing.
+RunSpan ClassifyRunInto(const unsigned char* line, int n, int p, unsigned char* result);
+
+// The score of a position for side from its pattern counts, code0[t] and code1[t] being the
+// records of pattern t on stones of code 0 and code 1, and posSum[k] the position values of code
+// k's stones. Two or more blocked fours are promoted in place to one more live four.
+std::int32_t ScorePatternCounts(std::int32_t* code0, std::int32_t* code1,
+                                const std::int32_t* posSum, int side);
+
 class CEveluation {
 public:
     CEveluation() {}  // every member is rebuilt by each Evaluate
@@ -45,11 +60,6 @@ public:
     std::int32_t m_patternCount[2][20];
 
 private:
-    struct RunSpan {
-        int lo, hi;
-    };
-    // ClassifyRun, also telling the room around the run, outside which it writes nothing.
-    RunSpan ClassifyRunInRoom(const unsigned char* line, int n, int p);
     // Copies the line through (x, y) in direction d, classifies it (or marks it, when shorter
     // than 5) and writes the result back into direction d of the record.
     void AnalyseLine(const unsigned char* board, int x, int y, int d);

@@ -33,7 +33,7 @@ void CEveluation::AnalyseLine(const unsigned char* board, int x, int y, int d) {
         // Too short for any five: every cell, stone or not, is covered with nothing to count.
         for (int k = 0; k < n; ++k) m_lineResult[k] = PATTERN_NONE;
     } else {
-        written = ClassifyRunInRoom(line, n, g.pos);
+        written = ClassifyRunInto(line, n, g.pos, m_lineResult);
     }
 
     for (int k = written.lo, i = g.start + k * g.stride; k <= written.hi; ++k, i += g.stride) {
@@ -42,19 +42,19 @@ void CEveluation::AnalyseLine(const unsigned char* board, int x, int y, int d) {
 }
 
 void CEveluation::ClassifyRun(const unsigned char* line, int n, int p) {
-    ClassifyRunInRoom(line, n, p);
+    ClassifyRunInto(line, n, p, m_lineResult);
 }
 
-CEveluation::RunSpan CEveluation::ClassifyRunInRoom(const unsigned char* line, int n, int p) {
+RunSpan ClassifyRunInto(const unsigned char* line, int n, int p, unsigned char* result) {
     const unsigned char* L = line;
-    unsigned char* R = m_lineResult;
+    unsigned char* R = result;
     const int last = n - 1;
     const unsigned char own = L[p];
     const unsigned char foe = (own == 0) ? 1 : 0;
     // Cells outside the line do not exist; a side whose next cell does not exist is not empty.
     auto emptyAt = [&](int i) { return i >= 0 && i <= last && L[i] == NOSTONE; };
 
-    std::memset(R, PATTERN_UNSET, sizeof m_lineResult);
+    std::memset(R, PATTERN_UNSET, 30);
 
     // The unbroken run through p, and the foe-free room around it.
     int a = p;

@@ -1,6 +1,7 @@
 #include "negascout_tt_hh.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "eveluation.h"
 #include "movegenerator.h"
@@ -13,6 +14,9 @@ constexpr std::int32_t SEARCH_WINDOW = 20000;
 bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
     std::copy(board, board + BOARD_CELLS, m_workBoard);
     m_nRootDepth = m_nDepthLimit;
+    m_nNodes = 0;
+    m_bTallied = typeid(*m_pEvaluator) == typeid(CEveluation);
+    if (m_bTallied) m_tally.Reset(m_workBoard);
     HashBoard(m_workBoard);
     ClearHistory();
 
@@ -43,9 +47,10 @@ bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
 }
 
 std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
+    ++m_nNodes;
     // 1. Game over: a five on the board ends this line of play (not stored).
     if (depth > 0) {
-        const std::int32_t g = CheckGameEnd(m_workBoard, depth);
+        const std::int32_t g = GameEndWork(depth);
         if (g != 0) return g;
     }
 
@@ -56,7 +61,7 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
 
     // 4. Leaf.
     if (depth <= 0) {
-        const std::int32_t v = m_pEvaluator->Evaluate(m_workBoard, side);
+        const std::int32_t v = EvaluateWork(side);
         StoreEntry(side, TT_EXACT, v, depth);
         return v;
     }
@@ -64,8 +69,7 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     // 5. Moves, by position value, then reordered (stably) by history score.
     SCOREDMOVE* list = m_pGenerator->m_moveLists[depth];
     const int count = m_pGenerator->GenerateMoves(m_workBoard, depth);
-    for (int i = 0; i < count; ++i) list[i].score = HistoryScore(list[i]);
-    SortMoves(list, count);
+    LeadByHistory(list, count);
 
     // 6. No move at all: the window's lower bound comes back as an upper bound.
     if (count == 0) {
@@ -80,9 +84,10 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     bool improved = false;
     const bool atRoot = (depth == m_nRootDepth);
     for (int i = 0; i < count; ++i) {
+        // The rest of the history order is needed only once the first move did not cut off.
+        if (i == 1) SortScoredMoves(list + 1, count - 1);
         const SCOREDMOVE& m = list[i];
-        PlaceStone(m, side);
-        ToggleStone(m_workBoard, m);
+        Play(m, side);
 
         const int score = -SearchNode(depth - 1, -t, -alpha);
         if (alpha < score && score < beta && i > 0) {
@@ -92,8 +97,7 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
             bestIndex = i;
         }
 
-        ToggleStone(m_workBoard, m);
-        RemoveStone(m);
+        TakeBack(m);
 
         if (alpha < score) {
             improved = true;
@@ -112,4 +116,26 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     if (bestIndex != -1) RewardMove(list[bestIndex], depth);
     StoreEntry(side, improved ? TT_EXACT : TT_UPPER, alpha, depth);
     return alpha;
+}
+
+std::int32_t CNegaScout_TT_HH::EvaluateWork(int side) {
+    return m_bTallied ? m_tally.Evaluate(side) : m_pEvaluator->Evaluate(m_workBoard, side);
+}
+
+std::int32_t CNegaScout_TT_HH::GameEndWork(int depth) {
+    if (!m_bTallied) return CheckGameEnd(m_workBoard, depth);
+    const std::int32_t s = m_tally.Evaluate((m_nRootDepth - depth) % 2);
+    return (s == SCORE_FIVE || s == -SCORE_FIVE) ? s : 0;
+}
+
+void CNegaScout_TT_HH::Play(const SCOREDMOVE& m, int side) {
+    PlaceStone(m, side);
+    ToggleStone(m_workBoard, m);
+    if (m_bTallied) m_tally.Place(m.x + BOARD_SIZE * m.y, side);
+}
+
+void CNegaScout_TT_HH::TakeBack(const SCOREDMOVE& m) {
+    if (m_bTallied) m_tally.Remove(m.x + BOARD_SIZE * m.y);
+    ToggleStone(m_workBoard, m);
+    RemoveStone(m);
 }

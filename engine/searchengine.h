@@ -48,4 +48,8 @@ public:
     CEveluation* m_pEvaluator = nullptr;
     std::int32_t m_nDepthLimit = 0;
     std::int32_t m_nRootDepth = 0;
+
+    // Nodes the last search visited (every SearchNode call, table hits and finished games
+    // included): what search speed is measured in.
+    std::uint64_t m_nNodes = 0;
 };

@@ -1,5 +1,9 @@
 #include "sortmoves.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
 SCOREDMOVE g_sortScratch[BOARD_CELLS];
 
 namespace {
@@ -43,4 +47,29 @@ void SortMoves(SCOREDMOVE* list, int count) {
         MergePass(g_sortScratch, list, width, count);
         width *= 2;
     } while (width < count);
+}
+
+void SortScoredMoves(SCOREDMOVE* list, int count) {
+    // A stable sort puts the moves with a score first, in their sorted order, and the unscored
+    // behind them in the order they came; so only the scored ones need sorting.
+    SCOREDMOVE scored[BOARD_CELLS];
+    std::uint64_t keys[BOARD_CELLS];
+    int nScored = 0;
+    int rest = 0;
+    for (int i = 0; i < count; ++i) {
+        const SCOREDMOVE& move = list[i];
+        if (move.score > 0) {
+            // Score above, earlier first below: the keys are distinct, so any sort of them is
+            // the stable sort of the moves.
+            keys[nScored] =
+                std::uint64_t(std::uint32_t(move.score)) << 32 | (0xFFFFFFFFu - nScored);
+            scored[nScored++] = move;
+        } else {
+            list[rest++] = move;
+        }
+    }
+    if (nScored == 0) return;
+    std::copy_backward(list, list + rest, list + count);
+    std::sort(keys, keys + nScored, std::greater<>());
+    for (int i = 0; i < nScored; ++i) list[i] = scored[0xFFFFFFFFu - std::uint32_t(keys[i])];
 }

@@ -9,6 +9,7 @@
 
 #include "boardfixture.h"
 #include "historyheuristic.h"
+#include "reference_search.h"
 #include "sortmoves.h"
 
 namespace {
@@ -55,6 +56,34 @@ TEST(GenerateMoves, HighestValueFirstThenScanOrder) {
     }
 }
 
+// The generator reads rows a word at a time and sorts by counting; the plain scan does neither.
+TEST(GenerateMoves, AgreesWithThePlainScanOnRandomBoards) {
+    CMoveGenerator generator;
+    SCOREDMOVE expected[BOARD_CELLS];
+    std::vector<Board> boards;
+    for (unsigned seed = 1; seed <= 3000; ++seed) {
+        boards.push_back(RandomBoard(seed, 1 + static_cast<int>(seed % 40)));
+    }
+    // Lone stones and pairs on every cell, the rim and the last row and column included.
+    for (int cell = 0; cell < BOARD_CELLS; ++cell) {
+        Board board = MakeBoard({});
+        board[cell] = static_cast<unsigned char>(cell % 2);
+        boards.push_back(board);
+        board[BOARD_CELLS - 1 - cell] = 1;
+        boards.push_back(board);
+    }
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+        const int count = generator.GenerateMoves(boards[b].data(), 3);
+        ASSERT_EQ(count, ReferenceGenerateMoves(boards[b].data(), expected)) << "board " << b;
+        for (int i = 0; i < count; ++i) {
+            const SCOREDMOVE& got = generator.m_moveLists[3][i];
+            ASSERT_TRUE(got.x == expected[i].x && got.y == expected[i].y &&
+                        got.score == expected[i].score)
+                << "board " << b << " move " << i;
+        }
+    }
+}
+
 TEST(GenerateMoves, FillsOnlyTheAskedList) {
     CMoveGenerator generator;
     const Board board = MakeBoard({{7, 7}});
@@ -93,6 +122,35 @@ TEST(SortMoves, AgreesWithStableSortForEveryLength) {
             const auto& want = expected[static_cast<std::size_t>(i)];
             ASSERT_TRUE(got.x == want.x && got.y == want.y && got.score == want.score)
                 << "count " << count << " at " << i;
+        }
+    }
+}
+
+// The search orders its moves with OrderByHistory; the plain way scores each move and sorts.
+TEST(HistoryHeuristic, OrderByHistoryAgreesWithScoringAndSorting) {
+    CHistoryHeuristic history;
+    CMoveGenerator generator;
+    std::uint32_t state = 99;
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        // From no history at all to history on nearly every cell, with many equal scores.
+        const std::uint32_t scoredPercent = seed % 101;
+        for (auto& h : history.m_history) {
+            state = state * 1664525u + 1013904223u;
+            const std::uint32_t r = state >> 8;
+            h = (r % 100 < scoredPercent) ? static_cast<std::int32_t>(4 << (r / 100 % 4)) : 0;
+        }
+        const Board board = RandomBoard(seed, 1 + static_cast<int>(seed % 50));
+        const int count = generator.GenerateMoves(board.data(), 1);
+        SCOREDMOVE* fast = generator.m_moveLists[1];
+        SCOREDMOVE plain[BOARD_CELLS];
+        std::copy(fast, fast + count, plain);
+        for (int i = 0; i < count; ++i) plain[i].score = history.HistoryScore(plain[i]);
+        SortMoves(plain, count);
+        history.OrderByHistory(fast, count);
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(fast[i].x == plain[i].x && fast[i].y == plain[i].y &&
+                        fast[i].score == plain[i].score)
+                << "seed " << seed << " move " << i;
         }
     }
 }
