@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -76,13 +77,19 @@ bool CBrainProcess::FillBuffer() {
 std::optional<std::string> CBrainProcess::ReadLine() {
     for (;;) {
         const auto end = m_buffer.find('\n');
-        if (end != std::string::npos) {
-            std::string line = m_buffer.substr(0, end);
-            m_buffer.erase(0, end + 1);
-            return line;
+        if (end == std::string::npos) {
+            if (!FillBuffer()) return std::nullopt;
+            continue;
         }
-        if (!FillBuffer()) return std::nullopt;
+        std::string line = m_buffer.substr(0, end);
+        m_buffer.erase(0, end + 1);
+        if (line.rfind("MESSAGE ", 0) != 0) return line;
+        m_messages.push_back(std::move(line));
     }
+}
+
+std::vector<std::string> CBrainProcess::TakeMessages() {
+    return std::exchange(m_messages, {});
 }
 
 std::optional<std::string> CBrainProcess::Ask(std::string_view line) {

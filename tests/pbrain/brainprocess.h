@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CBrainProcess {
 public:
@@ -20,7 +21,10 @@ public:
     void SendLine(std::string_view line) { Send(std::string(line) + "\n"); }
     // Next reply line without its line feed; nothing when the brain closed its output (or gave
     // no line within a generous guard, so that a hung brain fails the test instead of CI).
+    // MESSAGE lines, the brain's thinking aloud, are no replies: they are kept for Messages.
     std::optional<std::string> ReadLine();
+    // The MESSAGE lines that ReadLine passed over since the last call.
+    std::vector<std::string> TakeMessages();
     // SendLine, then ReadLine.
     std::optional<std::string> Ask(std::string_view line);
 
@@ -38,5 +42,6 @@ private:
     int m_toBrain = -1;
     int m_fromBrain = -1;
     std::string m_buffer;
+    std::vector<std::string> m_messages;
     bool m_bOutputClosed = false;
 };

@@ -14,11 +14,11 @@ public:
         asked.push_back(board);
         return next;
     }
-    void SetDepth(int d) override { depth = d; }
+    void SetLimits(const SearchLimits& l) override { limits = l; }
 
     MoveChoice next{ChoiceStatus::Chosen, {0, 0}};
     std::vector<CBrainBoard> asked;
-    int depth = 0;
+    SearchLimits limits;
 };
 
 class PbrainProtocolTest : public testing::Test {
@@ -117,7 +117,7 @@ TEST_F(PbrainProtocolTest, FailedStartEndsTheGameUntilAGoodStart) {
 }
 
 TEST_F(PbrainProtocolTest, MaxDepthIsBroughtIntoRangeAndUnreadableValuesDropped) {
-    EXPECT_EQ(chooser.depth, DEFAULT_BRAIN_DEPTH);
+    EXPECT_EQ(chooser.limits.depth, DEFAULT_BRAIN_DEPTH);
     const struct {
         const char* value;
         int depth;
@@ -126,7 +126,7 @@ TEST_F(PbrainProtocolTest, MaxDepthIsBroughtIntoRangeAndUnreadableValuesDropped)
     for (const auto& c : cases) {
         EXPECT_FALSE(protocol.HandleLine(std::string("INFO max_depth ") + c.value));
         EXPECT_EQ(protocol.Depth(), c.depth) << c.value;
-        EXPECT_EQ(chooser.depth, c.depth) << c.value;
+        EXPECT_EQ(chooser.limits.depth, c.depth) << c.value;
     }
     EXPECT_FALSE(protocol.HandleLine("INFO timeout_turn 1000"));
     EXPECT_EQ(protocol.Depth(), 9);
