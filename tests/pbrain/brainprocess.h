@@ -10,7 +10,9 @@
 
 class CBrainProcess {
 public:
-    // Starts the executable that the build put next to the tests.
+    // Starts the executable that the build put next to the tests, or the one that
+    // PBRAIN_TEST_EXECUTABLE names, through PBRAIN_TEST_LAUNCHER when that is set (wine64 for
+    // the Windows build, whose lines end in CR LF).
     CBrainProcess();
     ~CBrainProcess();
     CBrainProcess(const CBrainProcess&) = delete;
@@ -44,4 +46,5 @@ private:
     std::string m_buffer;
     std::vector<std::string> m_messages;
     bool m_bOutputClosed = false;
+    bool m_bCrLf = false;  // reply lines end in CR LF; the CR is dropped
 };

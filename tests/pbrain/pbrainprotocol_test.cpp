@@ -132,6 +132,65 @@ TEST_F(PbrainProtocolTest, MaxDepthIsBroughtIntoRangeAndUnreadableValuesDropped)
     EXPECT_EQ(protocol.Depth(), 9);
 }
 
+TEST_F(PbrainProtocolTest, ClockValuesReachTheChooser) {
+    EXPECT_FALSE(chooser.limits.clock.Running());
+    EXPECT_FALSE(chooser.limits.depthGiven);
+    for (const char* line :
+         {"INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO time_left 99999999999",
+          "INFO timeout_turn -5", "INFO time_left soon", "INFO max_memory 83886080"}) {
+        EXPECT_FALSE(protocol.HandleLine(line)) << line;
+    }
+    const TimeControl& clock = chooser.limits.clock;
+    EXPECT_EQ(clock.turnMs, 5000);
+    EXPECT_EQ(clock.matchMs, 180000);
+    EXPECT_EQ(clock.leftMs, 2147483647);  // beyond int: as good as no limit
+    EXPECT_TRUE(clock.Running());
+    EXPECT_FALSE(chooser.limits.depthGiven);
+    protocol.HandleLine("INFO max_depth 6");
+    EXPECT_TRUE(chooser.limits.depthGiven);
+    EXPECT_EQ(chooser.limits.depth, 6);
+}
+
+TEST_F(PbrainProtocolTest, OnlyFreeStyleIsPlayed) {
+    const std::string played = " is not played: Quillfen plays free style (rule 0) only";
+    const struct {
+        const char* value;
+        std::string error;
+    } cases[] = {
+        {"1", "ERROR rule 1 (exact five)" + played},
+        {"2", "ERROR rule 2 (continuous game)" + played},
+        {"4", "ERROR rule 4 (renju)" + played},
+        {"8", "ERROR rule 8 (caro)" + played},
+        {"9", "ERROR rule 9 (exact five, caro)" + played},
+        {"36", "ERROR rule 36 (renju, unknown)" + played},
+        {"free", "ERROR rule 'free'" + played},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Reply(std::string("INFO rule ") + c.value), c.error) << c.value;
+        // Refused: no move is asked for, whatever the manager requests.
+        EXPECT_EQ(Reply("BEGIN"), c.error) << c.value;
+        EXPECT_EQ(Reply("TURN 5,5"), c.error) << c.value;
+        protocol.HandleLine("BOARD");
+        EXPECT_EQ(Reply("DONE"), c.error) << c.value;
+        EXPECT_TRUE(chooser.asked.empty()) << c.value;
+    }
+    EXPECT_FALSE(protocol.HandleLine("INFO rule 0"));
+    EXPECT_EQ(Reply("BEGIN"), "0,0");
+}
+
+TEST_F(PbrainProtocolTest, StopWithoutASearchGetsNoReply) {
+    EXPECT_FALSE(protocol.HandleLine("YXSTOP"));
+    EXPECT_EQ(Reply("TURN 1,1"), "0,0");
+}
+
+TEST_F(PbrainProtocolTest, EndInsideABoardBlockEnds) {
+    protocol.HandleLine("BOARD");
+    protocol.HandleLine("7,7,1");
+    EXPECT_FALSE(protocol.HandleLine("END now"));
+    EXPECT_TRUE(protocol.Ended());
+    EXPECT_TRUE(chooser.asked.empty());
+}
+
 TEST_F(PbrainProtocolTest, NothingIsAnsweredAfterEnd) {
     EXPECT_FALSE(protocol.HandleLine("END"));
     EXPECT_TRUE(protocol.Ended());
