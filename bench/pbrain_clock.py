@@ -78,15 +78,34 @@ def late_midgame(stones, seed):
     return board
 
 
-def suite(count):
+def longest_threat(board):
+    """The most stones of one colour in a window of five cells that holds none of the other."""
+    best = 0
+    for x in range(SIZE):
+        for y in range(SIZE):
+            for dx, dy in DIRECTIONS:
+                cells = [(x + k * dx, y + k * dy) for k in range(5)]
+                if not all(0 <= cx < SIZE and 0 <= cy < SIZE for cx, cy in cells):
+                    continue
+                stones = [board.get(c) for c in cells]
+                for who in (1, 2):
+                    if (3 - who) not in stones:
+                        best = max(best, stones.count(who))
+    return best
+
+
+def suite(count, quiet):
+    """Late middle games; quiet ones have no four of either side in any window of five,
+    so that no shallow search already sees the game won or lost."""
     positions = []
     seed = 1
     while len(positions) < count:
-        stones = 30 + 2 * (len(positions) % 15)
+        stones = (16 if quiet else 30) + 2 * (len(positions) % 15)
         board = late_midgame(stones, seed)
         seed += 1
-        if not five_on_offer(board):
-            positions.append(board)
+        if five_on_offer(board) or (quiet and longest_threat(board) >= 4):
+            continue
+        positions.append(board)
     return positions
 
 
@@ -165,20 +184,24 @@ def clock_mode(args, positions):
     if args.max_depth:
         infos.append(f"max_depth {args.max_depth}")
     brain = start(args.brain, infos)
-    walls, depths = [], []
+    walls, depths, decided = [], [], []
+    report = re.compile(r"MESSAGE depth (\d+) ev (-?\d+)")
     for board in positions:
         move, messages, wall, _ = brain.answer(board)
         if not re.fullmatch(r"\d+,\d+", move):
             sys.exit(f"not a move: {move!r}")
-        found = [int(m.group(1)) for m in map(re.compile(r"MESSAGE depth (\d+)").match, messages)
-                 if m]
+        found = [m for m in map(report.match, messages) if m]
         walls.append(wall)
-        depths.append(max(found, default=0))
+        depth = int(found[-1].group(1)) if found else 0
+        # A certain win or loss ends the deepening early: counted apart.
+        (decided if found and abs(int(found[-1].group(2))) == 9999 else depths).append(depth)
     brain.finish()
     print(f"{len(positions)} positions, {' '.join(infos)}")
     print(f"answer time: worst {max(walls) * 1000:.0f} ms, median "
           f"{statistics.median(walls) * 1000:.0f} ms")
-    print("depth reached: " + ", ".join(f"{d}: {depths.count(d)}" for d in sorted(set(depths))))
+    for name, found in (("depth reached", depths), ("win or loss certain at depth", decided)):
+        if found:
+            print(f"{name}: " + ", ".join(f"{d}: {found.count(d)}" for d in sorted(set(found))))
 
 
 def main():
@@ -186,13 +209,15 @@ def main():
     parser.add_argument("brain")
     parser.add_argument("mode", choices=("depths", "clock"))
     parser.add_argument("--positions", type=int, default=20)
+    parser.add_argument("--quiet", action="store_true",
+                        help="positions without fours, 16 to 44 stones")
     parser.add_argument("--to", type=int, default=5, help="deepest fixed depth")
     parser.add_argument("--turn", type=int, default=1000, help="timeout_turn, ms")
     parser.add_argument("--match", type=int, default=0, help="timeout_match, ms (0: none)")
     parser.add_argument("--left", type=int, help="time_left, ms")
     parser.add_argument("--max-depth", type=int, help="INFO max_depth under the clock")
     args = parser.parse_args()
-    positions = suite(args.positions)
+    positions = suite(args.positions, args.quiet)
     if args.mode == "depths":
         depths_mode(args, positions)
     else:
