@@ -51,6 +51,7 @@ void CBrainPlayer::SetLimits(const SearchLimits& limits) {
 void CBrainPlayer::SetRequest(std::uint64_t line, SteadyTime readAt) {
     m_nRequestLine = line;
     m_requestReadAt = readAt;
+    m_bCutShort = false;
 }
 
 Milliseconds CBrainPlayer::Elapsed() const {

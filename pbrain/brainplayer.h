@@ -48,11 +48,12 @@ public:
     MoveChoice ChooseMove(const CBrainBoard& board) override;
     void SetLimits(const SearchLimits& limits) override;
 
-    // The next move answers input line `line`, read at readAt: the clock runs from then.
+    // The next move answers input line `line`, read at readAt: the clock runs from then. Called
+    // for every line, so that LastSearchCutShort speaks of this line only.
     void SetRequest(std::uint64_t line, SteadyTime readAt);
     // Input line `line` asked to stop (YXSTOP or END). Safe from any thread.
     void RequestStop(std::uint64_t line) { m_signal.RequestStop(line); }
-    // Whether a search of the last ChooseMove was cut short (by the clock or a stop).
+    // Whether a search for the current request was cut short (by the clock or a stop).
     bool LastSearchCutShort() const { return m_bCutShort; }
 
 private:

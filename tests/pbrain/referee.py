@@ -9,7 +9,7 @@ reports is counted.
 
 With a clock (--turn, --match, in milliseconds) every brain is told the limits and, before each
 move, its time_left; a move slower than the turn limit or than the match time left loses the
-game on time, which fails the run. Colours alternate from game to game.
+game on time, which fails the run. Each game starts two fresh brains.
 
 Usage: referee.py PATH_TO_BRAIN [max_depth] [--games N] [--turn MS] [--match MS]
 """
