@@ -81,6 +81,7 @@ MoveChoice CBrainPlayer::FixedDepthReply(const CBrainBoard& board) {
     if (outcome.stopped) {
         // Depth 1 takes milliseconds and leaves nothing to wait for.
         m_bCutShort = true;
+        RetireTableEntries();
         outcome = Search(board, MIN_BRAIN_DEPTH, false);
     }
     if (!outcome.found) return {ChoiceStatus::NoMove, {-1, -1}};
@@ -93,6 +94,7 @@ MoveChoice CBrainPlayer::TimedReply(const CBrainBoard& board) {
     const int deepest = m_limits.depthGiven ? m_limits.depth : MAX_BRAIN_DEPTH;
 
     // Depth 1 always runs to its end, so that there is a move whatever the clock says.
+    RetireTableEntries();
     SearchOutcome best = Search(board, MIN_BRAIN_DEPTH, false);
     if (!best.found) return {ChoiceStatus::NoMove, {-1, -1}};
     Report(best);
@@ -104,6 +106,7 @@ MoveChoice CBrainPlayer::TimedReply(const CBrainBoard& board) {
         // A certain win or loss stays certain deeper down; the shallowest win is the quickest.
         if (std::abs(best.value) == SCORE_FIVE) break;
         if (!NextDepthFits(Elapsed(), last, beforeLast, budget)) break;
+        RetireTableEntries();
         const SearchOutcome outcome = Search(board, depth, true);
         if (outcome.stopped) {
             m_bCutShort = true;
@@ -149,6 +152,19 @@ CBrainPlayer::SearchOutcome CBrainPlayer::Search(const CBrainBoard& board, int d
     outcome.value = m_pSearchEngine->m_nRootValue;
     outcome.move = {m_pSearchEngine->m_bestMove.x, m_pSearchEngine->m_bestMove.y};
     return outcome;
+}
+
+void CBrainPlayer::RetireTableEntries() {
+    // The table's own offset is the XOR of every root searched so far: new for each of the
+    // game's searches, one per move. Deepening searches each root several times, so offsets
+    // repeat every second search, and the entries of a depth that the last (stopped) depth did
+    // not overwrite match the next move's searches. An exact one for the next root, stored
+    // where the expected reply followed the move played, answers that root from the table,
+    // and a root answered so chooses no move. A scrambled counter makes every offset new.
+    std::uint64_t z = ++m_nRetirements * 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    m_pSearchEngine->m_curCheck ^= z ^ (z >> 31);
 }
 
 void CBrainPlayer::Report(const SearchOutcome& outcome) {

@@ -19,7 +19,7 @@
 #include "movechooser.h"
 #include "stopsignal.h"
 
-class CSearchEngine;
+class CNegaScout_TT_HH;
 class CMoveGenerator;
 
 // One depth's report, as the MESSAGE line shows it.
@@ -71,9 +71,12 @@ private:
     // One search of the given depth; with stoppable, the stop flag may cut it short.
     SearchOutcome Search(const CBrainBoard& board, int depth, bool stoppable);
     void Report(const SearchOutcome& outcome);
+    // Gives the table an offset that no earlier search had, so that none of their entries can
+    // answer the next search (see the .cpp).
+    void RetireTableEntries();
     Milliseconds Elapsed() const;
 
-    std::unique_ptr<CSearchEngine> m_pSearchEngine;
+    std::unique_ptr<CNegaScout_TT_HH> m_pSearchEngine;
     CMoveGenerator* m_pMoveGenerator = nullptr;  // owned by the engine
     CStopSignal m_signal;
     MessageSink m_sink;
@@ -84,6 +87,7 @@ private:
     std::optional<SteadyTime> m_requestReadAt;  // until ChooseMove takes it
     SteadyTime m_started;
     std::uint64_t m_nNodes = 0;  // over every search of the request
+    std::uint64_t m_nRetirements = 0;
     bool m_bCutShort = false;
 };
 

@@ -81,8 +81,13 @@ class Brain:
             fail(f"{self.name} exited with status {status}")
 
 
+MOVES = []  # of the game being played, shown when it fails
+
+
 def fail(message):
     print("FAIL:", message)
+    if MOVES:
+        print("moves:", " ".join(MOVES))
     sys.exit(1)
 
 
@@ -115,7 +120,8 @@ def makes_five(board, x, y):
 def play_game(brains, clock):
     """One game, brains[0] opening; returns the moves as text."""
     board = [[None] * SIZE for _ in range(SIZE)]
-    moves = []
+    moves = MOVES
+    moves.clear()
     side = 0
     request = "BEGIN"
     while True:
