@@ -25,7 +25,7 @@ Milliseconds MoveBudget(const TimeControl& clock) {
     std::optional<Milliseconds> share;
     if (clock.turnMs) hardLimit = Milliseconds{std::max(*clock.turnMs, 0)};
     if (clock.MatchClockRuns()) {
-        const Milliseconds left{std::max(*clock.leftMs, 0)};
+        const Milliseconds left{std::max(clock.MatchLeftMs(), 0)};
         hardLimit = hardLimit ? std::min(*hardLimit, left) : left;
         share = left / MATCH_MOVES_AHEAD;
     }

@@ -17,8 +17,10 @@ struct TimeControl {
     std::optional<int> matchMs;
     std::optional<int> leftMs;
 
-    // time_left counts only when the match has a limit (or the manager never said it has none).
-    bool MatchClockRuns() const { return leftMs && !(matchMs && *matchMs == 0); }
+    // time_left counts only when the match has a limit (or the manager never said it has none);
+    // before the first time_left, the whole match is left.
+    bool MatchClockRuns() const { return matchMs ? *matchMs > 0 : leftMs.has_value(); }
+    int MatchLeftMs() const { return leftMs ? *leftMs : *matchMs; }
     // Without a turn limit or a running match clock the brain searches to its fixed depth.
     bool Running() const { return turnMs || MatchClockRuns(); }
 };

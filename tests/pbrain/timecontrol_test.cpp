@@ -26,6 +26,7 @@ TEST(TimeControl, BudgetFromTurnLimitAndMatchClock) {
         {"match later", {5000, 120000, 40000}, true, 2000},
         // ...and without a turn limit, time left is the only limit.
         {"time left alone", {{}, {}, 60000}, true, 3000},
+        {"match limit before any time left", {{}, 120000, {}}, true, 6000},
         {"almost no time left", {5000, 120000, 100}, true, 5},
         {"overspent", {5000, 120000, 0}, true, 0},
         {"huge values", {2147483647, 2147483647, 2147483647}, true, 107374182},
