@@ -14,7 +14,6 @@ constexpr std::int32_t SEARCH_WINDOW = 20000;
 bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
     std::copy(board, board + BOARD_CELLS, m_workBoard);
     m_nRootDepth = m_nDepthLimit;
-    m_nNodes = 0;
     m_bTallied = typeid(*m_pEvaluator) == typeid(CEveluation);
     if (m_bTallied) m_tally.Reset(m_workBoard);
     HashBoard(m_workBoard);
@@ -23,7 +22,9 @@ bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
     // Off-board x marks "no root move chosen by this search"; the root overwrites it.
     const SCOREDMOVE remembered = m_bestMove;
     m_bestMove.x = NOSTONE;
-    SearchNode(m_nRootDepth, -SEARCH_WINDOW, SEARCH_WINDOW);
+    m_bStopped = false;
+    m_nNodes = 0;
+    m_nRootValue = SearchNode(m_nRootDepth, -SEARCH_WINDOW, SEARCH_WINDOW);
 
     if (m_bestMove.x == NOSTONE) {
         // A search that chooses nothing keeps the earlier choice. On a live position that only
@@ -48,6 +49,11 @@ bool CNegaScout_TT_HH::FindBestMove(unsigned char* board, int colour) {
 
 std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
     ++m_nNodes;
+    if (StopRequested()) {
+        m_bStopped = true;
+        return 0;
+    }
+
     // 1. Game over: a five on the board ends this line of play (not stored).
     if (depth > 0) {
         const std::int32_t g = GameEndWork(depth);
@@ -98,6 +104,8 @@ std::int32_t CNegaScout_TT_HH::SearchNode(int depth, int alpha, int beta) {
         }
 
         TakeBack(m);
+        // A stopped child's value is unfounded: store nothing and choose nothing from it.
+        if (m_bStopped) return alpha;
 
         if (alpha < score) {
             improved = true;

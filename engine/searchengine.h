@@ -5,6 +5,7 @@
 // chosen move, and the two collaborators every search needs. It owns the collaborators.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "boardtypes.h"
@@ -49,7 +50,19 @@ public:
     std::int32_t m_nDepthLimit = 0;
     std::int32_t m_nRootDepth = 0;
 
+    // A caller that may have to cut a search short (a clock, a manager's stop) points this at its
+    // flag; the search polls it at every node and, once it is raised, unwinds without storing or
+    // choosing anything more. The game leaves it null: its searches always run to the end.
+    const std::atomic<bool>* m_pStopFlag = nullptr;
+    // What the last search did: whether the flag cut it short (then its move and value mean
+    // nothing) and the value of the root for the side to move.
+    bool m_bStopped = false;
+    std::int32_t m_nRootValue = 0;
     // Nodes the last search visited (every SearchNode call, table hits and finished games
     // included): what search speed is measured in.
     std::uint64_t m_nNodes = 0;
+
+    bool StopRequested() const {
+        return m_pStopFlag != nullptr && m_pStopFlag->load(std::memory_order_relaxed);
+    }
 };

@@ -3,12 +3,20 @@
 #pragma once
 
 #include "brainboard.h"
+#include "timecontrol.h"
 
 // Search depth in plies: the default, and the range a manager may choose from (the move generator
 // keeps one list per ply, nine at most).
 inline constexpr int DEFAULT_BRAIN_DEPTH = 2;
 inline constexpr int MIN_BRAIN_DEPTH = 1;
 inline constexpr int MAX_BRAIN_DEPTH = 9;
+
+// How the brain searches: to a fixed depth, or by iterative deepening while its clock runs.
+struct SearchLimits {
+    int depth = DEFAULT_BRAIN_DEPTH;  // the depth when no clock runs
+    bool depthGiven = false;          // the manager set it: then also the deepest under a clock
+    TimeControl clock;
+};
 
 struct BrainMove {
     int x;
@@ -32,6 +40,6 @@ public:
 
     // The brain (OWN_STONE) is to move in board. Does not change board.
     virtual MoveChoice ChooseMove(const CBrainBoard& board) = 0;
-    // depth is within MIN_BRAIN_DEPTH..MAX_BRAIN_DEPTH.
-    virtual void SetDepth(int depth) = 0;
+    // limits.depth is within MIN_BRAIN_DEPTH..MAX_BRAIN_DEPTH.
+    virtual void SetLimits(const SearchLimits& limits) = 0;
 };

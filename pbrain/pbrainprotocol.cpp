@@ -1,11 +1,13 @@
 #include "pbrainprotocol.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "pbrainparse.h"
 
 const char* const BRAIN_ABOUT =
-    R"(name="Quillfen", version="1.0", author="Quillfen developers", country="Unknown")";
+    R"(name="Quillfen", version="1.0", author="Quillfen developers", country="Unknown", )"
+    R"(play="15x15 free style (rule 0) only")";
 
 namespace {
 
@@ -24,10 +26,41 @@ std::string Error(std::string_view reason) {
 
 const std::string NOT_STARTED = Error("no game: send START 15 first");
 
+// The bits of INFO rule, by the names managers give them.
+constexpr struct {
+    int bit;
+    const char* name;
+} RULE_BITS[] = {{1, "exact five"}, {2, "continuous game"}, {4, "renju"}, {8, "caro"}};
+
+// The ERROR for a rule other than free style, or nothing when the rule is free style.
+std::optional<std::string> RuleRefusal(std::string_view value) {
+    const std::string played = " is not played: Quillfen plays free style (rule 0) only";
+    const auto rule = ParseNumber(value);
+    if (!rule) return Error("rule '" + Printable(value) + "'" + played);
+    if (*rule == 0) return std::nullopt;
+    std::string names;
+    int unnamed = *rule;
+    for (const auto& r : RULE_BITS) {
+        if ((*rule & r.bit) == 0) continue;
+        names += (names.empty() ? "" : ", ") + std::string(r.name);
+        unnamed &= ~r.bit;
+    }
+    if (unnamed != 0) names += (names.empty() ? "" : ", ") + std::string("unknown");
+    return Error("rule " + std::to_string(*rule) + " (" + names + ")" + played);
+}
+
+// Managers send milliseconds; a value beyond int is as good as no limit.
+std::optional<int> ParseMilliseconds(std::string_view value) {
+    if (const auto ms = ParseNumber(value)) return ms;
+    const bool digits = !value.empty() && value.find_first_not_of("0123456789") == value.npos;
+    if (digits) return std::numeric_limits<int>::max();
+    return std::nullopt;
+}
+
 }  // namespace
 
 CPbrainProtocol::CPbrainProtocol(CMoveChooser& chooser) : m_chooser(chooser) {
-    m_chooser.SetDepth(m_nDepth);
+    m_chooser.SetLimits(m_limits);
 }
 
 std::string CPbrainProtocol::HandleOverlongLine() {
@@ -46,10 +79,10 @@ std::optional<std::string> CPbrainProtocol::HandleLine(std::string_view line) {
         m_bEnded = true;
         return std::nullopt;
     }
-    if (word == "INFO") {
-        OnInfo(argument);
-        return std::nullopt;
-    }
+    if (word == "INFO") return OnInfo(argument);
+    // A stop reaches a running search on the input thread; between searches nothing runs, and
+    // the manager waits for no reply.
+    if (word == "YXSTOP") return std::nullopt;
     if (word == "ABOUT") return std::string(BRAIN_ABOUT);
     if (word == "START") return OnStart(argument);
 
@@ -103,14 +136,31 @@ std::string CPbrainProtocol::OnTakeback(std::string_view argument) {
     return "OK";
 }
 
-void CPbrainProtocol::OnInfo(std::string_view argument) {
-    // INFO never gets a reply, so a value we cannot use is simply dropped.
+std::optional<std::string> CPbrainProtocol::OnInfo(std::string_view argument) {
+    // INFO gets no reply, so a value we cannot use is simply dropped; only a rule the brain does
+    // not play is answered, since playing on would be a different game from the manager's.
     const auto [key, value] = SplitCommand(argument);
-    if (key != "max_depth") return;
-    const auto depth = ParseNumber(value);
-    if (!depth) return;
-    m_nDepth = std::clamp(*depth, MIN_BRAIN_DEPTH, MAX_BRAIN_DEPTH);
-    m_chooser.SetDepth(m_nDepth);
+    if (key == "rule") {
+        m_ruleRefusal = RuleRefusal(value);
+        return m_ruleRefusal;
+    }
+    if (key == "max_depth") {
+        const auto depth = ParseNumber(value);
+        if (!depth) return std::nullopt;
+        m_limits.depth = std::clamp(*depth, MIN_BRAIN_DEPTH, MAX_BRAIN_DEPTH);
+        m_limits.depthGiven = true;
+    } else if (key == "timeout_turn" || key == "timeout_match" || key == "time_left") {
+        const auto ms = ParseMilliseconds(value);
+        if (!ms) return std::nullopt;
+        TimeControl& clock = m_limits.clock;
+        (key == "timeout_turn"    ? clock.turnMs
+         : key == "timeout_match" ? clock.matchMs
+                                  : clock.leftMs) = *ms;
+    } else {
+        return std::nullopt;
+    }
+    m_chooser.SetLimits(m_limits);
+    return std::nullopt;
 }
 
 std::optional<std::string> CPbrainProtocol::OnBoardBlockLine(std::string_view line) {
@@ -119,7 +169,8 @@ std::optional<std::string> CPbrainProtocol::OnBoardBlockLine(std::string_view li
         m_bInBoardBlock = false;
         return Move();
     }
-    if (text == "END") {
+    // END ends the conversation wherever it comes, as the input thread takes it to.
+    if (SplitCommand(text).word == "END") {
         m_bEnded = true;
         return std::nullopt;
     }
@@ -137,6 +188,7 @@ std::optional<std::string> CPbrainProtocol::OnBoardBlockLine(std::string_view li
 }
 
 std::string CPbrainProtocol::Move() {
+    if (m_ruleRefusal) return *m_ruleRefusal;
     const MoveChoice choice = m_chooser.ChooseMove(m_board);
     switch (choice.status) {
         case ChoiceStatus::Chosen:

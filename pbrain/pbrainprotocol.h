@@ -26,14 +26,15 @@ public:
     bool Ended() const { return m_bEnded; }
     bool Started() const { return m_bStarted; }
     bool InBoardBlock() const { return m_bInBoardBlock; }
-    int Depth() const { return m_nDepth; }
+    int Depth() const { return m_limits.depth; }
+    const SearchLimits& Limits() const { return m_limits; }
     const CBrainBoard& Board() const { return m_board; }
 
 private:
     std::string OnStart(std::string_view argument);
     std::string OnTurn(std::string_view argument);
     std::string OnTakeback(std::string_view argument);
-    void OnInfo(std::string_view argument);
+    std::optional<std::string> OnInfo(std::string_view argument);
     std::optional<std::string> OnBoardBlockLine(std::string_view line);
     // The brain's move in the current position, recorded on the board, or an ERROR.
     std::string Move();
@@ -45,7 +46,9 @@ private:
     bool m_bStarted = false;
     bool m_bInBoardBlock = false;
     bool m_bEnded = false;
-    int m_nDepth = DEFAULT_BRAIN_DEPTH;
+    SearchLimits m_limits;
+    // While the manager's rule is one the brain does not play, every move request gets this.
+    std::optional<std::string> m_ruleRefusal;
 };
 
 // The ABOUT reply.

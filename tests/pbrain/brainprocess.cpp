@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -19,7 +21,7 @@ void CloseFd(int& fd) {
 
 }  // namespace
 
-CBrainProcess::CBrainProcess() {
+CBrainProcess::CBrainProcess() : m_bCrLf(std::getenv("PBRAIN_TEST_LAUNCHER") != nullptr) {
     // A brain that has ended must fail a test, not kill the test binary on the next write.
     std::signal(SIGPIPE, SIG_IGN);
     int in[2];
@@ -34,7 +36,15 @@ CBrainProcess::CBrainProcess() {
         close(in[1]);
         close(out[0]);
         close(out[1]);
-        execl(PBRAIN_EXECUTABLE, PBRAIN_EXECUTABLE, static_cast<char*>(nullptr));
+        // The Windows build runs under a launcher (wine64) that the environment names.
+        const char* launcher = std::getenv("PBRAIN_TEST_LAUNCHER");
+        const char* brain = std::getenv("PBRAIN_TEST_EXECUTABLE");
+        if (brain == nullptr) brain = PBRAIN_EXECUTABLE;
+        if (launcher != nullptr) {
+            execlp(launcher, launcher, brain, static_cast<char*>(nullptr));
+        } else {
+            execl(brain, brain, static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     close(in[0]);
@@ -76,13 +86,20 @@ bool CBrainProcess::FillBuffer() {
 std::optional<std::string> CBrainProcess::ReadLine() {
     for (;;) {
         const auto end = m_buffer.find('\n');
-        if (end != std::string::npos) {
-            std::string line = m_buffer.substr(0, end);
-            m_buffer.erase(0, end + 1);
-            return line;
+        if (end == std::string::npos) {
+            if (!FillBuffer()) return std::nullopt;
+            continue;
         }
-        if (!FillBuffer()) return std::nullopt;
+        std::string line = m_buffer.substr(0, end);
+        m_buffer.erase(0, end + 1);
+        if (m_bCrLf && !line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("MESSAGE ", 0) != 0) return line;
+        m_messages.push_back(std::move(line));
     }
+}
+
+std::vector<std::string> CBrainProcess::TakeMessages() {
+    return std::exchange(m_messages, {});
 }
 
 std::optional<std::string> CBrainProcess::Ask(std::string_view line) {
@@ -99,6 +116,11 @@ std::string CBrainProcess::DrainOutput() {
     }
     std::string rest;
     rest.swap(m_buffer);
+    if (m_bCrLf) {
+        for (auto cr = rest.find("\r\n"); cr != std::string::npos; cr = rest.find("\r\n", cr)) {
+            rest.erase(cr, 1);
+        }
+    }
     return rest;
 }
 

@@ -100,7 +100,7 @@ TEST(PbrainSilentLines, InfoAndBlankLinesGetNoReply) {
     CBrainProcess brain;
     brain.Send(
         "INFO\nINFO max_depth\nINFO max_depth abc\nINFO max_depth -3\n"
-        "INFO max_depth 99999999999999999999\nINFO timeout_match 0\nINFO rule 4\n"
+        "INFO max_depth 99999999999999999999\nINFO timeout_match 0\nINFO rule 0\n"
         "INFO folder C:\\tmp\\\n\n\r\n   \t \n");
     EXPECT_EQ(brain.Ask("START 15"), "OK");
     brain.SendLine("INFO max_depth 1");

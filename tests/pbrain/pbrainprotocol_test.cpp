@@ -14,11 +14,11 @@ public:
         asked.push_back(board);
         return next;
     }
-    void SetDepth(int d) override { depth = d; }
+    void SetLimits(const SearchLimits& l) override { limits = l; }
 
     MoveChoice next{ChoiceStatus::Chosen, {0, 0}};
     std::vector<CBrainBoard> asked;
-    int depth = 0;
+    SearchLimits limits;
 };
 
 class PbrainProtocolTest : public testing::Test {
@@ -117,7 +117,7 @@ TEST_F(PbrainProtocolTest, FailedStartEndsTheGameUntilAGoodStart) {
 }
 
 TEST_F(PbrainProtocolTest, MaxDepthIsBroughtIntoRangeAndUnreadableValuesDropped) {
-    EXPECT_EQ(chooser.depth, DEFAULT_BRAIN_DEPTH);
+    EXPECT_EQ(chooser.limits.depth, DEFAULT_BRAIN_DEPTH);
     const struct {
         const char* value;
         int depth;
@@ -126,10 +126,69 @@ TEST_F(PbrainProtocolTest, MaxDepthIsBroughtIntoRangeAndUnreadableValuesDropped)
     for (const auto& c : cases) {
         EXPECT_FALSE(protocol.HandleLine(std::string("INFO max_depth ") + c.value));
         EXPECT_EQ(protocol.Depth(), c.depth) << c.value;
-        EXPECT_EQ(chooser.depth, c.depth) << c.value;
+        EXPECT_EQ(chooser.limits.depth, c.depth) << c.value;
     }
     EXPECT_FALSE(protocol.HandleLine("INFO timeout_turn 1000"));
     EXPECT_EQ(protocol.Depth(), 9);
+}
+
+TEST_F(PbrainProtocolTest, ClockValuesReachTheChooser) {
+    EXPECT_FALSE(chooser.limits.clock.Running());
+    EXPECT_FALSE(chooser.limits.depthGiven);
+    for (const char* line :
+         {"INFO timeout_turn 5000", "INFO timeout_match 180000", "INFO time_left 99999999999",
+          "INFO timeout_turn -5", "INFO time_left soon", "INFO max_memory 83886080"}) {
+        EXPECT_FALSE(protocol.HandleLine(line)) << line;
+    }
+    const TimeControl& clock = chooser.limits.clock;
+    EXPECT_EQ(clock.turnMs, 5000);
+    EXPECT_EQ(clock.matchMs, 180000);
+    EXPECT_EQ(clock.leftMs, 2147483647);  // beyond int: as good as no limit
+    EXPECT_TRUE(clock.Running());
+    EXPECT_FALSE(chooser.limits.depthGiven);
+    protocol.HandleLine("INFO max_depth 6");
+    EXPECT_TRUE(chooser.limits.depthGiven);
+    EXPECT_EQ(chooser.limits.depth, 6);
+}
+
+TEST_F(PbrainProtocolTest, OnlyFreeStyleIsPlayed) {
+    const std::string played = " is not played: Quillfen plays free style (rule 0) only";
+    const struct {
+        const char* value;
+        std::string error;
+    } cases[] = {
+        {"1", "ERROR rule 1 (exact five)" + played},
+        {"2", "ERROR rule 2 (continuous game)" + played},
+        {"4", "ERROR rule 4 (renju)" + played},
+        {"8", "ERROR rule 8 (caro)" + played},
+        {"9", "ERROR rule 9 (exact five, caro)" + played},
+        {"36", "ERROR rule 36 (renju, unknown)" + played},
+        {"free", "ERROR rule 'free'" + played},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Reply(std::string("INFO rule ") + c.value), c.error) << c.value;
+        // Refused: no move is asked for, whatever the manager requests.
+        EXPECT_EQ(Reply("BEGIN"), c.error) << c.value;
+        EXPECT_EQ(Reply("TURN 5,5"), c.error) << c.value;
+        protocol.HandleLine("BOARD");
+        EXPECT_EQ(Reply("DONE"), c.error) << c.value;
+        EXPECT_TRUE(chooser.asked.empty()) << c.value;
+    }
+    EXPECT_FALSE(protocol.HandleLine("INFO rule 0"));
+    EXPECT_EQ(Reply("BEGIN"), "0,0");
+}
+
+TEST_F(PbrainProtocolTest, StopWithoutASearchGetsNoReply) {
+    EXPECT_FALSE(protocol.HandleLine("YXSTOP"));
+    EXPECT_EQ(Reply("TURN 1,1"), "0,0");
+}
+
+TEST_F(PbrainProtocolTest, EndInsideABoardBlockEnds) {
+    protocol.HandleLine("BOARD");
+    protocol.HandleLine("7,7,1");
+    EXPECT_FALSE(protocol.HandleLine("END now"));
+    EXPECT_TRUE(protocol.Ended());
+    EXPECT_TRUE(chooser.asked.empty());
 }
 
 TEST_F(PbrainProtocolTest, NothingIsAnsweredAfterEnd) {

@@ -18,7 +18,8 @@ namespace {
 using Point = std::pair<int, int>;
 
 const std::string ABOUT_REPLY =
-    R"(name="Quillfen", version="1.0", author="Quillfen developers", country="Unknown")";
+    R"(name="Quillfen", version="1.0", author="Quillfen developers", country="Unknown", )"
+    R"(play="15x15 free style (rule 0) only")";
 
 std::optional<Point> ParseMove(const std::optional<std::string>& reply) {
     int x = -1;

@@ -1,37 +1,70 @@
 #!/usr/bin/env python3
-"""Referees a game between two pbrain-quillfen processes, as a Gomoku manager would.
+"""Referees games between two pbrain-quillfen processes, as a Gomoku manager would.
 
 The first brain opens with BEGIN; every reply is checked to be a free point of the board and is
-passed to the other brain with TURN. The game stops at a line of five or a full board; any other
+passed to the other brain with TURN. A game stops at a line of five or a full board; any other
 reply (ERROR, a taken point, silence, an early exit) fails the run. Both brains must then end
-with status 0 on END.
+with status 0 on END. MESSAGE lines are the brains' thinking: the deepest depth each move
+reports is counted.
 
-Usage: referee.py PATH_TO_BRAIN [max_depth]
+With a clock (--turn, --match, in milliseconds) every brain is told the limits and, before each
+move, its time_left; a move slower than the turn limit or than the match time left loses the
+game on time, which fails the run. Each game starts two fresh brains.
+
+Usage: referee.py PATH_TO_BRAIN [max_depth] [--games N] [--turn MS] [--match MS]
 """
+import argparse
+import os
+import re
 import select
 import subprocess
 import sys
+import time
 
 SIZE = 15
 HANG_GUARD_S = 120  # far beyond any depth-2 reply; only a hung brain reaches it
 DIRECTIONS = ((1, 0), (0, 1), (1, 1), (1, -1))
+DEPTH = re.compile(r"MESSAGE depth (\d+)")
 
 
 class Brain:
     def __init__(self, path, name):
         self.name = name
         self.proc = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self.buffer = b""
+        self.depths = []  # deepest depth reported for each searched move
+        self.slowest = 0.0  # seconds
+        self.used = 0.0  # seconds of the match so far
 
     def ask(self, line):
+        """The reply to line, passing over MESSAGE lines; also the seconds it took."""
+        start = time.monotonic()
         self.proc.stdin.write((line + "\n").encode())
         self.proc.stdin.flush()
-        ready, _, _ = select.select([self.proc.stdout], [], [], HANG_GUARD_S)
-        if not ready:
-            fail(f"{self.name} gave no reply to {line!r}")
-        reply = self.proc.stdout.readline().decode(errors="replace")
-        if not reply:
-            fail(f"{self.name} ended instead of answering {line!r}")
-        return reply.rstrip("\r\n")
+        deepest = 0
+        while True:
+            reply = self.read_line(line)
+            found = DEPTH.match(reply)
+            if found:
+                deepest = max(deepest, int(found.group(1)))
+            elif not reply.startswith("MESSAGE"):
+                break
+        if deepest:
+            self.depths.append(deepest)
+        return reply, time.monotonic() - start
+
+    def read_line(self, request):
+        # Our own buffer: a buffered reader could hold the next line where select cannot see it.
+        while b"\n" not in self.buffer:
+            ready, _, _ = select.select([self.proc.stdout], [], [], HANG_GUARD_S)
+            if not ready:
+                fail(f"{self.name} gave no reply to {request!r}")
+            chunk = os.read(self.proc.stdout.fileno(), 4096)
+            if not chunk:
+                fail(f"{self.name} ended instead of answering {request!r}")
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode(errors="replace").rstrip("\r")
 
     def send(self, line):
         self.proc.stdin.write((line + "\n").encode())
@@ -48,8 +81,13 @@ class Brain:
             fail(f"{self.name} exited with status {status}")
 
 
+MOVES = []  # of the game being played, shown when it fails
+
+
 def fail(message):
     print("FAIL:", message)
+    if MOVES:
+        print("moves:", " ".join(MOVES))
     sys.exit(1)
 
 
@@ -79,40 +117,69 @@ def makes_five(board, x, y):
     return False
 
 
-def main():
-    if len(sys.argv) not in (2, 3):
-        print(__doc__)
-        sys.exit(2)
-    brains = [Brain(sys.argv[1], "first"), Brain(sys.argv[1], "second")]
-    for brain in brains:
-        if len(sys.argv) == 3:
-            brain.send(f"INFO max_depth {sys.argv[2]}")
-        if brain.ask("START 15") != "OK":
-            fail(f"{brain.name} refused START 15")
-
+def play_game(brains, clock):
+    """One game, brains[0] opening; returns the moves as text."""
     board = [[None] * SIZE for _ in range(SIZE)]
-    moves = []
-    reply = brains[0].ask("BEGIN")
+    moves = MOVES
+    moves.clear()
     side = 0
+    request = "BEGIN"
     while True:
-        x, y = parse_move(reply, board, brains[side].name)
+        brain = brains[side]
+        if clock.match:
+            brain.send(f"INFO time_left {max(clock.match - round(brain.used * 1000), 0)}")
+        reply, seconds = brain.ask(request)
+        brain.slowest = max(brain.slowest, seconds)
+        brain.used += seconds
+        if clock.turn and seconds * 1000 > clock.turn:
+            fail(f"{brain.name} lost on time: {seconds * 1000:.0f} ms for one move")
+        if clock.match and brain.used * 1000 > clock.match:
+            fail(f"{brain.name} lost on time: the match took {brain.used:.1f} s")
+        x, y = parse_move(reply, board, brain.name)
         if not moves and (x, y) != (7, 7):
             fail(f"the first move is {x},{y}, not the centre")
         if len(moves) == 1 and not (4 <= x <= 10 and 4 <= y <= 10):
             fail(f"the opening reply {x},{y} is outside the centre 7 x 7")
-        board[y][x] = brains[side].name
+        board[y][x] = brain.name
         moves.append(f"{x},{y}")
         if makes_five(board, x, y):
-            print(f"{brains[side].name} made five after {len(moves)} moves: {' '.join(moves)}")
-            break
+            print(f"{brain.name} made five after {len(moves)} moves: {' '.join(moves)}")
+            return
         if len(moves) == SIZE * SIZE:
             print(f"full board, no five: {' '.join(moves)}")
-            break
+            return
         side = 1 - side
-        reply = brains[side].ask(f"TURN {x},{y}")
+        request = f"TURN {x},{y}"
 
-    for brain in brains:
-        brain.finish()
+
+def main():
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("brain")
+    parser.add_argument("max_depth", nargs="?", type=int)
+    parser.add_argument("--games", type=int, default=1)
+    parser.add_argument("--turn", type=int, default=0)
+    parser.add_argument("--match", type=int, default=0)
+    clock = parser.parse_args()
+
+    for game in range(clock.games):
+        brains = [Brain(clock.brain, "first"), Brain(clock.brain, "second")]
+        for brain in brains:
+            if clock.max_depth is not None:
+                brain.send(f"INFO max_depth {clock.max_depth}")
+            if clock.turn:
+                brain.send(f"INFO timeout_turn {clock.turn}")
+            if clock.match:
+                brain.send(f"INFO timeout_match {clock.match}")
+            if brain.ask("START 15")[0] != "OK":
+                fail(f"{brain.name} refused START 15")
+        print(f"game {game + 1}: ", end="")
+        play_game(brains, clock)
+        for brain in brains:
+            brain.finish()
+            if brain.depths:
+                counts = ", ".join(f"{d}: {brain.depths.count(d)}" for d in sorted(set(brain.depths)))
+                print(f"  {brain.name}: depths {counts}; slowest move {brain.slowest * 1000:.0f} ms,"
+                      f" {brain.used:.1f} s in all")
     print("PASS")
 
 

@@ -1,0 +1,61 @@
+// The player under a clock, in process: the searches of one move must not answer for the next.
+#include "brainplayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "positions.h"
+#include "random.h"
+
+namespace {
+
+std::int64_t FixedSeconds() {
+    return 1'700'000'000;
+}
+
+CBrainBoard FromCells(const std::array<unsigned char, BOARD_CELLS>& cells) {
+    CBrainBoard board;
+    for (int i = 0; i < BOARD_CELLS; ++i) {
+        if (cells[i] != NOSTONE) board.Set(i % BOARD_SIZE, i / BOARD_SIZE, cells[i]);
+    }
+    return board;
+}
+
+// Depth 4 is stopped as soon as depth 3 has reported, so depth 3 is the last to store: its
+// exact entry for the position after the expected reply must not answer the next move's root
+// (which would leave the search without a move). Every reply near the stones is tried.
+TEST(BrainPlayerClock, AStoppedDepthLeavesNoAnswerForTheNextMove) {
+    SetRandomClock(&FixedSeconds);
+    SearchLimits limits;
+    limits.clock.turnMs = 3'600'000;
+    const CBrainBoard start = FromCells(BenchBoard(8, 77));
+    int replies = 0;
+    for (int y = 4; y <= 10; ++y) {
+        for (int x = 4; x <= 10; ++x) {
+            CBrainPlayer* self = nullptr;
+            CBrainPlayer player([&](const std::string& line) {
+                if (line.rfind("MESSAGE depth 3 ", 0) == 0) self->RequestStop(2);
+            });
+            self = &player;
+            player.SetLimits(limits);
+            player.SetRequest(1, std::chrono::steady_clock::now());
+            CBrainBoard board = start;
+            const MoveChoice first = player.ChooseMove(board);
+            ASSERT_EQ(first.status, ChoiceStatus::Chosen);
+            ASSERT_TRUE(player.LastSearchCutShort());
+            board.Set(first.move.x, first.move.y, OWN_STONE);
+            if (board.At(x, y) != NOSTONE) continue;
+            board.Set(x, y, OPPONENT_STONE);
+            player.SetRequest(3, std::chrono::steady_clock::now());
+            const MoveChoice second = player.ChooseMove(board);
+            ASSERT_EQ(second.status, ChoiceStatus::Chosen) << "reply " << x << "," << y;
+            EXPECT_EQ(board.At(second.move.x, second.move.y), NOSTONE) << x << "," << y;
+            ++replies;
+        }
+    }
+    SetRandomClock(nullptr);
+    EXPECT_GT(replies, 35);
+}
+
+}  // namespace

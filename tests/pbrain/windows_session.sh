@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The Windows build of the brain, through the same pipe tests as the Linux one: builds
+# pbrain-quillfen.exe with Debian's mingw-w64 cross compiler and runs it under wine64.
+# Skips (status 77) when the cross compiler or wine64 is not installed; CI installs neither.
+#
+# Usage: windows_session.sh SOURCE_DIR WORK_DIR PBRAIN_TESTS
+set -euo pipefail
+source_dir=$1
+work_dir=$2
+pbrain_tests=$3
+
+if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null; then
+  echo "SKIP: x86_64-w64-mingw32-g++-posix not installed (package g++-mingw-w64-x86-64-posix)"
+  exit 77
+fi
+wine=$(command -v wine64 || true)
+# Debian's wine64 package keeps the loader out of PATH.
+[[ -z "$wine" && -x /usr/lib/wine/wine64 ]] && wine=/usr/lib/wine/wine64
+if [[ -z "$wine" ]]; then
+  echo "SKIP: wine64 not installed"
+  exit 77
+fi
+
+cmake -S "$source_dir" -B "$work_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" >/dev/null
+cmake --build "$work_dir/build"
+
+# A private wine prefix, and one wine server kept up for all the brains the tests start.
+export WINEPREFIX="$work_dir/wineprefix" WINEDEBUG=-all
+wineserver=$(dirname "$wine")/wineserver
+[[ -x "$wineserver" ]] || wineserver=wineserver
+"$wine" cmd /c exit >/dev/null 2>&1 || true  # makes the prefix before the first brain starts
+"$wineserver" -p || true  # already up after the first start: fine
+trap '"$wineserver" -k || true' EXIT
+
+PBRAIN_TEST_LAUNCHER="$wine" \
+PBRAIN_TEST_EXECUTABLE="$work_dir/build/pbrain/pbrain-quillfen.exe" \
+  "$pbrain_tests" --gtest_filter='PbrainSession*:*PbrainEngineWiring*:PbrainOpening*:PbrainFullBoard*:PbrainEndOfInput*:*PbrainMalformed*:PbrainSilentLines*:PbrainWithoutClock*:PbrainClock*:PbrainRules*'
