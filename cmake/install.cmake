@@ -12,7 +12,13 @@ set(QUILLFEN_APP_ID io.github.quillfen.Quillfen)
 # read from the PNG header, so another size is only another name here; names whose file does
 # not exist yet are passed over.
 set(QUILLFEN_ICON_FILES
+  res/icon/quillfen_16.png
+  res/icon/quillfen_24.png
+  res/icon/quillfen_32.png
+  res/icon/quillfen_48.png
   res/icon/quillfen.png
+  res/icon/quillfen_128.png
+  res/icon/quillfen_256.png
 )
 
 # The width and height of a PNG file, from its IHDR chunk (bytes 16..23, big-endian).

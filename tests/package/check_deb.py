@@ -27,7 +27,8 @@ REQUIRED_FILES = {
     "usr/games/pbrain-quillfen": EXECUTABLE,
     f"usr/share/applications/{APP_ID}.desktop": DATA,
     f"usr/share/metainfo/{APP_ID}.metainfo.xml": DATA,
-    f"usr/share/icons/hicolor/64x64/apps/{APP_ID}.png": DATA,
+    **{f"usr/share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png": DATA
+       for n in (16, 24, 32, 48, 64, 128, 256)},
     "usr/share/man/man6/quillfen.6.gz": DATA,
     "usr/share/man/man6/pbrain-quillfen.6.gz": DATA,
     "usr/share/doc/quillfen/copyright": DATA,
@@ -117,11 +118,13 @@ def check_contents(deb):
 
 def play_session(root):
     brain = os.path.join(root, "usr/games/pbrain-quillfen")
-    session = "START 15\nABOUT\nBEGIN\nTURN 8,8\nEND\n"
+    # No END: it would cut the last search short, as a manager ending the match wants.
+    session = "START 15\nABOUT\nBEGIN\nTURN 8,8\n"
     result = subprocess.run([brain], input=session, capture_output=True, text=True, timeout=60)
     if result.returncode != 0:
         fail(f"the unpacked pbrain-quillfen ended with status {result.returncode}")
-    lines = result.stdout.splitlines()
+    # A manager shows MESSAGE lines while the brain thinks; they are not replies.
+    lines = [line for line in result.stdout.splitlines() if not line.startswith("MESSAGE")]
     if len(lines) != 4:
         fail(f"expected four replies, got {lines}")
     start, about, first, second = lines
