@@ -13,12 +13,18 @@
 #include <algorithm>
 #include <cstring>
 
-#include "x11pointer.h"
+#include "windowsystem.h"
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent), m_systemMenu(this) {
     // No caption and no border; a top-level window still gets its taskbar entry.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMouseTracking(true);  // pointer shapes follow every move, not only drags
+    // Where a compositor runs, the window animations show the desktop through transparent
+    // pixels; a shape mask alone does not cut the picture there (Wayland, XWayland). Without
+    // one the mask does the cutting. Decided before the native window exists: it picks the
+    // window's visual.
+    m_bTranslucent = platform::WindowSystemComposites();
+    if (m_bTranslucent) setAttribute(Qt::WA_TranslucentBackground);
     m_systemMenu.addAction(QStringLiteral("最小化(&N)"), this,
                            [this] { OnSysCommand(SC_MINIMIZE); });
     m_systemMenu.addAction(QStringLiteral("关闭(&C)"), this, [this] { OnSysCommand(SC_CLOSE); });
@@ -112,6 +118,8 @@ bool CDialog::IsTimerRunning(int id) const {
 }
 
 void CDialog::CenterWindow() {
+    // Where the compositor places every window, its choice stands.
+    if (!platform::CanPlaceWindows()) return;
     QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!target) return;
     const QRect area = target->availableGeometry();
@@ -219,7 +227,10 @@ void CDialog::paintEvent(QPaintEvent* event) {
     if (!m_bPresenting && !m_bAnimating) OnPaint();
     QPainter painter(this);
     if (m_bAnimating) {
-        painter.fillRect(event->rect(), Qt::black);
+        // Outside the growing or shrinking rectangle: the desktop where a compositor shows it
+        // through, else black that the shape mask cuts away.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(event->rect(), m_bTranslucent ? Qt::transparent : Qt::black);
         painter.setClipRect(m_animationClip);
         painter.drawImage(0, 0, m_animationFrame);
         return;

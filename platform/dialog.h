@@ -105,6 +105,8 @@ private:
     QAbstractButton* DefaultButton() const;
     void ShowSystemMenu();
     void SetAnimationClip(const QRect& clip);
+    void HideChildrenForAnimation();
+    void ShowChildrenAfterAnimation();
 
     std::map<int, QBasicTimer> m_timers;
     QImage m_windowImage;
@@ -123,6 +125,9 @@ private:
     QBasicTimer m_systemDragWatch;
     // While an animation runs, the window shows this frame inside the clip only.
     bool m_bAnimating = false;
+    bool m_bTranslucent = false;
+    // Children hidden while an animation shows their picture inside the frame instead.
+    QList<QWidget*> m_hiddenForAnimation;
     QImage m_animationFrame;
     QRect m_animationClip;
 };

@@ -35,13 +35,36 @@ double AnimationTimeScale() {
 }  // namespace platform
 
 void CDialog::SetAnimationClip(const QRect& clip) {
+    // An empty region would mean "no mask": the whole window.
+    const QRect shown = clip.isEmpty() ? QRect(rect().center(), QSize(1, 1)) : clip;
+    const QRect before = m_animationClip.isEmpty() ? shown : m_animationClip;
     m_animationClip = clip;
-    if (platform::CanMask()) {
-        // An empty region would mean "no mask" — the whole window.
-        const QRect shown = clip.isEmpty() ? QRect(rect().center(), QSize(1, 1)) : clip;
-        setMask(QRegion(shown));
+    if (!platform::CanMask()) {
+        repaint();
+        return;
     }
+    // Qt repaints only inside the mask, and on Wayland the mask only limits input: a shrinking
+    // frame must be painted (transparent outside) before the mask shrinks, or the old, larger
+    // picture would stay on the screen.
+    setMask(QRegion(before.united(shown)));
     repaint();
+    setMask(QRegion(shown));  // input goes where the picture is
+}
+
+void CDialog::HideChildrenForAnimation() {
+    // The frame already holds the controls' pictures; the live controls would sit on top of
+    // the transparent part where no mask cuts them away.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow() && child->isVisibleTo(this)) {
+            m_hiddenForAnimation.append(child);
+            child->hide();
+        }
+    }
+}
+
+void CDialog::ShowChildrenAfterAnimation() {
+    for (QWidget* child : std::as_const(m_hiddenForAnimation)) child->show();
+    m_hiddenForAnimation.clear();
 }
 
 void CDialog::AnimateWindow(int ms, unsigned flags) {
@@ -53,6 +76,8 @@ void CDialog::AnimateWindow(int ms, unsigned flags) {
         WindowProc(WM_PRINT, &dc);
     }
     m_bAnimating = true;
+    HideChildrenForAnimation();
+    m_animationClip = QRect();
 
     const auto clipAt = [this](double fraction) {
         const int w = static_cast<int>(std::lround(width() * fraction));
@@ -87,6 +112,7 @@ void CDialog::AnimateWindow(int ms, unsigned flags) {
     m_bAnimating = false;
     m_animationFrame = QImage();
     if (hiding) hide();
+    ShowChildrenAfterAnimation();
     if (platform::CanMask()) clearMask();
     if (!hiding) update();
 }

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev libxcb1-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
+  qt6-wayland weston xwayland
   pulseaudio pulseaudio-utils sox
   python3
   desktop-file-utils appstream dpkg-dev

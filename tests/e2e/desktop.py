@@ -42,13 +42,6 @@ def missing_tools(*tools):
     return [tool for tool in tools if shutil.which(tool) is None]
 
 
-def free_display():
-    for n in range(91, 400):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise SystemExit("FAIL: no free X display number")
-
-
 def pixel(image, x, y):
     width, _, rgb = image
     i = 3 * (y * width + x)
@@ -72,15 +65,22 @@ class Desktop:
 
     def __init__(self, wm=None, screen="1280x900x24"):
         self.workdir = tempfile.mkdtemp(prefix="quillfen-e2e-")
-        self.display = free_display()
-        self.env = dict(os.environ, DISPLAY=f":{self.display}")
-        self.env.pop("WAYLAND_DISPLAY", None)
         self.shot = os.path.join(self.workdir, "shot.ppm")
         self.processes = []
+        # The server picks a free display itself and writes its number to the pipe: tests
+        # running side by side never race for one.
+        read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", f":{self.display}", "-screen", "0", screen, "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for("the X server", lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display}"))
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        if not number:
+            raise SystemExit("FAIL: Xvfb did not start")
+        self.display = int(number)
+        self.env = dict(os.environ, DISPLAY=f":{self.display}")
+        self.env.pop("WAYLAND_DISPLAY", None)
         wait_for("the X server to answer",
                  lambda: self.run("xwininfo", "-root", check=False).returncode == 0)
         self.wm = None

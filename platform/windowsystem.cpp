@@ -1,4 +1,4 @@
-#include "x11pointer.h"
+#include "windowsystem.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -27,6 +27,19 @@ struct FreeReply {
 };
 
 }  // namespace
+
+bool CompositingManagerRuns() {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return false;
+    // A compositing manager owns the selection _NET_WM_CM_S<screen>.
+    const QByteArray name = "_NET_WM_CM_S0";
+    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr));
+    if (!atom) return false;
+    std::unique_ptr<xcb_get_selection_owner_reply_t, FreeReply> owner(xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, atom->atom), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
+}
 
 std::optional<bool> LeftButtonDown() {
     xcb_connection_t* connection = Connection();
@@ -65,3 +78,18 @@ void CancelWindowManagerMove(const QWidget& window) {
 }
 
 }  // namespace platform::x11
+
+namespace platform {
+
+bool WindowSystemComposites() {
+    const QString name = QGuiApplication::platformName();
+    if (name.startsWith(QLatin1String("wayland"))) return true;
+    if (name == QLatin1String("xcb")) return x11::CompositingManagerRuns();
+    return false;
+}
+
+bool CanPlaceWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+}  // namespace platform
