@@ -43,10 +43,11 @@ void CDialog::SetAnimationClip(const QRect& clip) {
         repaint();
         return;
     }
-    // Qt repaints only inside the mask, and on Wayland the mask only limits input: a shrinking
-    // frame must be painted (transparent outside) before the mask shrinks, or the old, larger
-    // picture would stay on the screen.
-    setMask(QRegion(before.united(shown)));
+    // Qt repaints only inside the mask, and where a compositor shows the window the mask only
+    // limits input: every frame must be painted whole (transparent outside the rectangle) or
+    // the larger picture of an earlier frame would stay on the screen. Where the mask does the
+    // cutting, repainting the part that changes is enough and shows no black between frames.
+    setMask(QRegion(m_bTranslucent ? rect() : before.united(shown)));
     repaint();
     setMask(QRegion(shown));  // input goes where the picture is
 }
