@@ -31,10 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/quillfen/quillfen)
 # The libraries the two programs link come from dpkg-shlibdeps. Qt loads its window-system
-# plugin at run time, which no linker sees, so that one is named; the Chinese texts of the
-# window need a CJK font to show as more than boxes.
+# plugins at run time, which no linker sees, so those are named: X11 (qt6-qpa-plugins) and
+# native Wayland (qt6-wayland, which Qt then uses whenever a Wayland session runs). The Chinese
+# texts of the window need a CJK font to show as more than boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-microhei | fonts-noto-cjk")
 
 # Debian's layout for games, applied to the staged files before they are packed.

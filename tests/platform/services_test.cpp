@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <thread>
 
 #include "platform/audiosinkbackend.h"
@@ -170,6 +171,21 @@ TEST(MessageBox, ResponderAnswersAndSeesTheQuestion) {
     platform::SetMessageBoxResponder({});
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].text, QStringLiteral("退出吗？"));
+}
+
+// Compositors that place every window themselves put a transient one over its parent.
+TEST(MessageBox, RealBoxIsTransientForItsOwner) {
+    QWidget owner;
+    owner.show();
+    const QWindow* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        parent = box->windowHandle()->transientParent();
+        box->close();
+    });
+    platform::MessageBox(&owner, QStringLiteral("x"), QStringLiteral("Tessaroll"), platform::MB_OK);
+    EXPECT_EQ(parent, owner.windowHandle());
 }
 
 // The real box: Chinese button labels, and the answer of the button pressed.
