@@ -14,6 +14,7 @@
 #include "engine/boardtypes.h"
 #include "game/boardgeometry.h"
 #include "platform/dialog.h"
+#include "ui/animationtick.h"
 #include "ui/bitmaprgnbutton.h"
 #include "ui/boardpicture.h"
 
@@ -94,6 +95,9 @@ public:
     std::array<std::unique_ptr<QImage>, 5> m_pBlackFlame;
 
 private:
+    // What the last drawing tick showed (see TickFrame).
+    TickFrame m_lastTickFrame;
+
     BoardGeometry Geometry() const {
         return {m_nBoardLeft, m_nBoardTop, m_nCellWidth, m_nCellHeight};
     }
@@ -102,6 +106,7 @@ private:
     bool SearchReply();
     void DrawStoneNow(int x, int y);
     void DrawFlames(QPainter& surface) const;
+    static void AdvanceFlameFrame();
     void DrawCorners(QPainter& surface, int x, int y) const;
     // The last-move marker outside the tick: on a paint and on the final position of a game.
     void DrawFinalMarker(QPainter& surface) const;

@@ -16,23 +16,39 @@ namespace {
 
 std::shared_ptr<platform::CRecordingSoundBackend> g_sound;
 
+void PointAt(CQuillfenDlg& dlg, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(dlg.mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&dlg, &move);
+}
+
 std::unique_ptr<CQuillfenDlg> OpenWindow() {
     auto dlg = std::make_unique<CQuillfenDlg>();
     dlg->OnInitDialog();
     dlg->OnStartClicked();
     // The pointer rests on an intersection, so the hover marker is drawn too.
-    const QPoint rest(310, 310);
-    QMouseEvent move(QEvent::MouseMove, QPointF(rest), QPointF(dlg->mapToGlobal(rest)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(dlg.get(), &move);
+    PointAt(*dlg, QPoint(310, 310));
     return dlg;
 }
 
+// A tick that draws: the pointer moves to another intersection before each one.
 void BM_TickEmptyBoard(benchmark::State& state) {
+    auto dlg = OpenWindow();
+    bool left = false;
+    for (auto _ : state) {
+        PointAt(*dlg, QPoint(left ? 310 : 350, 310));
+        left = !left;
+        dlg->OnTimer(TIMER_TICK);
+    }
+}
+BENCHMARK(BM_TickEmptyBoard)->Unit(benchmark::kMicrosecond);
+
+// A running game that nobody touches: nothing changed since the last tick.
+void BM_TickIdleGame(benchmark::State& state) {
     auto dlg = OpenWindow();
     for (auto _ : state) dlg->OnTimer(TIMER_TICK);
 }
-BENCHMARK(BM_TickEmptyBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickIdleGame)->Unit(benchmark::kMicrosecond);
 
 // 150 stones, a last move, and a five burning along row 7 while the jingle "plays".
 void BM_TickCrowdedBoardBurning(benchmark::State& state) {

@@ -233,8 +233,12 @@ void CDialog::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), m_bTranslucent ? Qt::transparent : Qt::black);
         painter.setClipRect(m_animationClip);
         painter.drawImage(0, 0, m_animationFrame);
+        // The screen now shows neither picture: the next present must show everything.
+        m_shownImage.fill(Qt::transparent);
+        ++m_nShownGeneration;
         return;
     }
+    ++m_nShownGeneration;
     QPainter shown(&m_shownImage);
     shown.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : event->region()) {
@@ -255,6 +259,7 @@ void CDialog::resizeEvent(QResizeEvent* event) {
     // Nothing is known to be on the screen yet: the first present must show everything.
     m_shownImage = QImage(size(), QImage::Format_ARGB32_Premultiplied);
     m_shownImage.fill(Qt::transparent);
+    ++m_nShownGeneration;
 }
 
 void CDialog::mousePressEvent(QMouseEvent* event) {

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMenu>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -73,8 +74,10 @@ public:
     // only the part that differs from what the window shows: an unchanged frame costs no
     // repaint. Returns the rectangle presented (empty when nothing changed).
     QRect PresentChanged(const QImage& picture, const QRect& area);
-    // What the screen shows now, as far as our paints put it there.
+    // What the screen shows now, as far as our paints put it there, and how many paints have
+    // changed it so far.
     const QImage& ShownImage() const { return m_shownImage; }
+    std::uint64_t ShownGeneration() const { return m_nShownGeneration; }
 
     // Moves the window with the pointer for as long as the left button stays down, starting
     // once the current handler has returned, as a click on a caption would.
@@ -114,6 +117,7 @@ private:
     // the window picture beyond what a paint then shows (a paint of a small region composes the
     // whole board), so presenting only changes compares against this, not the window picture.
     QImage m_shownImage;
+    std::uint64_t m_nShownGeneration = 0;
     QMenu m_systemMenu;
     bool m_bPresenting = false;
     bool m_bLeftDown = false;

@@ -28,7 +28,6 @@ void CQuillfenDlg::OnTimer(int id) {
         CDialog::OnTimer(id);
         return;
     }
-    CBoardPicture board = ComposeBoard();
 
     if (m_nMoveResult == MOVE_BOARD_FULL) {
         // A drawn game has no run to burn and no jingle: it ends at once.
@@ -55,39 +54,62 @@ void CQuillfenDlg::OnTimer(int id) {
         }
     }
 
-    QPainter& surface = *board.surface;
-    DrawFlames(surface);
-    s_nFlameFrame = (s_nFlameFrame + 1) % 5;
-    if (s_nFlameFrame == 0) s_nFlameFrame = 5;
-
-    QPen pen = MarkerPen(LAST_MOVE_BLUE);
-    surface.setPen(pen);
-    if (!(m_nLastX == -1 && m_nLastY == -1)) DrawCorners(surface, m_nLastX, m_nLastY);
-
     // The hover marker follows the pointer by reading, here, where it was last seen over the
     // window; none once it has left.
     const std::optional<QPoint> pointer = CursorClientPos();
     CellPos hover;
+    std::optional<CellPos> hovered;
+    QRgb hoverColour = HOVER_RED;
     if (pointer && PixelToCell(hover, pointer->x(), pointer->y())) {
+        hovered = hover;
         if (m_board[BoardIndex(hover.first, hover.second)] != NOSTONE) {
-            pen.setColor(QColor::fromRgba(HOVER_GREY));
-        } else {
-            if (hover != s_ptLastHover) {
-                s_ptLastHover = hover;
-                platform::PlaySound(159, platform::SND_RESOURCE | platform::SND_ASYNC);
-            }
-            pen.setColor(QColor::fromRgba(HOVER_RED));
+            hoverColour = HOVER_GREY;
+        } else if (hover != s_ptLastHover) {
+            s_ptLastHover = hover;
+            platform::PlaySound(159, platform::SND_RESOURCE | platform::SND_ASYNC);
         }
+    }
+
+    // A tick that would draw what the screen already shows draws nothing: composing and
+    // comparing the board costs more than everything else a running game does while idle.
+    const bool burning = m_nWinDirection >= DIR_ROW && m_nWinDirection <= DIR_FALLING;
+    const TickFrame frame{m_board,          m_nLastX,    m_nLastY,
+                          hovered,          hoverColour, m_nWinDirection,
+                          m_nWinFrom,       m_nWinTo,    burning ? s_nFlameFrame : 0,
+                          ShownGeneration()};
+    if (frame == m_lastTickFrame) {
+        AdvanceFlameFrame();
+        CDialog::OnTimer(id);
+        return;
+    }
+
+    CBoardPicture board = ComposeBoard();
+    QPainter& surface = *board.surface;
+    DrawFlames(surface);
+    AdvanceFlameFrame();
+
+    QPen pen = MarkerPen(LAST_MOVE_BLUE);
+    surface.setPen(pen);
+    if (!(m_nLastX == -1 && m_nLastY == -1)) DrawCorners(surface, m_nLastX, m_nLastY);
+    if (hovered) {
+        pen.setColor(QColor::fromRgba(hoverColour));
         surface.setPen(pen);
-        DrawCorners(surface, hover.first, hover.second);
+        DrawCorners(surface, hovered->first, hovered->second);
     }
 
     board.EndDrawing();
-    // Only what changed since the last frame reaches the screen: a running game that nobody
-    // touches presents nothing between moves.
+    // Only what changed since the last frame reaches the screen.
     const QRect shown(0, 0, board.picture->width() - BUTTON_STRIP_WIDTH, board.picture->height());
     PresentChanged(*board.picture, shown);
+    m_lastTickFrame = frame;
+    m_lastTickFrame.shownGeneration = ShownGeneration();
     CDialog::OnTimer(id);
+}
+
+void CQuillfenDlg::AdvanceFlameFrame() {
+    // 1, 2, 3, 4, 5, 1, ... on every tick that gets this far, with or without flames.
+    s_nFlameFrame = (s_nFlameFrame + 1) % 5;
+    if (s_nFlameFrame == 0) s_nFlameFrame = 5;
 }
 
 QPen CQuillfenDlg::MarkerPen(QRgb colour) {

@@ -53,13 +53,14 @@ TEST_F(IdlePainting, AfterAGameNothingPaintsUntilAsked) {
     EXPECT_LE(PaintsWhileIdle(400), 2);
 }
 
-TEST_F(IdlePainting, ARunningGamePaintsOncePerTick) {
+TEST_F(IdlePainting, ARunningGameNobodyTouchesPaintsOnlyWhatChanged) {
     Start();
     ClickCell(7, 7);
     dlg->update();
-    // The tick's own timer runs: ~8 ticks in 400 ms, each presenting once, plus the request.
+    // The tick's own timer runs ~8 times in 400 ms: the first shows the computer's stone, the
+    // rest find nothing new; with the request, that is two or three paints, not one a tick.
     const int paints = PaintsWhileIdle(400);
-    EXPECT_LE(paints, 400 / TICK_MS + 3);
+    EXPECT_LE(paints, 3);
 }
 
 }  // namespace
