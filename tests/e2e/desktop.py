@@ -5,6 +5,7 @@ Every wait is on a condition with a generous deadline, so a loaded machine only 
 slower. Used by the end-to-end tests and by bench/idle_cpu.py.
 """
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -67,18 +68,7 @@ class Desktop:
         self.workdir = tempfile.mkdtemp(prefix="quillfen-e2e-")
         self.shot = os.path.join(self.workdir, "shot.ppm")
         self.processes = []
-        # The server picks a free display itself and writes its number to the pipe: tests
-        # running side by side never race for one.
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as announced:
-            number = announced.readline().strip()
-        if not number:
-            raise SystemExit("FAIL: Xvfb did not start")
-        self.display = int(number)
+        self.display, self.xvfb = self.start_xvfb(screen)
         self.env = dict(os.environ, DISPLAY=f":{self.display}")
         self.env.pop("WAYLAND_DISPLAY", None)
         wait_for("the X server to answer",
@@ -87,6 +77,29 @@ class Desktop:
         if wm:
             self.wm = self.spawn([wm], quiet=True)
             wait_for(f"{wm} to manage the screen", self.has_window_manager)
+
+    @staticmethod
+    def start_xvfb(screen):
+        """Xvfb on a free display, far above the low numbers that other X servers (XWayland
+        under a compositor started by a test beside this one) take: two servers on one number
+        would leave clients talking to the wrong one."""
+        rng = random.Random()
+        for _ in range(30):
+            n = rng.randint(200, 2000)
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            xvfb = subprocess.Popen(
+                ["Xvfb", f":{n}", "-screen", "0", screen, "-nolisten", "tcp"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            end = time.monotonic() + 10
+            while time.monotonic() < end and xvfb.poll() is None:
+                if os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                    return n, xvfb
+                time.sleep(0.05)
+            if xvfb.poll() is None:
+                xvfb.kill()
+            xvfb.wait()
+        raise SystemExit("FAIL: Xvfb did not start on any free display")
 
     def close(self):
         for process in reversed(self.processes):

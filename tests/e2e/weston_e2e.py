@@ -36,9 +36,10 @@ def same(a, b, tolerance=12):
 
 
 def desktop_through(seen, desktop):
-    """The desktop seen through the window, perhaps under a compositor's drop shadow (weston
-    draws one behind X windows, which shows where the window is transparent)."""
-    return all(0.6 * d - 4 <= s <= d + 12 for s, d in zip(seen, desktop))
+    """The desktop seen through the window, perhaps darkened by the compositor: weston draws a
+    drop shadow behind X windows, which shows where the window is transparent, and fades new
+    windows in. Black or white is neither."""
+    return all(0.45 * d - 4 <= s <= d + 12 for s, d in zip(seen, desktop))
 
 
 class Weston:
