@@ -13,6 +13,7 @@ bool CQuillfenDlg::OnSetCursor() {
     const std::optional<QPoint> pointer = CursorClientPos();
     CellPos cell;
     if (!pointer || !PixelToCell(cell, pointer->x(), pointer->y())) return CDialog::OnSetCursor();
-    setCursor(platform::LoadCursorResource(m_nPlayerColor == BLACK ? 153 : 155));
+    setCursor(
+        platform::LoadCursorResource(m_nPlayerColor == BLACK ? 153 : 155, devicePixelRatioF()));
     return true;
 }

@@ -80,7 +80,8 @@ void CQuillfenDlg::HumanStone(int x, int y) {
 void CQuillfenDlg::DrawStoneNow(int x, int y) {
     // The stone must show before the computer's search blocks the window; the next tick
     // repaints the whole board anyway.
-    const QImage stone = platform::LoadKeyedBitmapResource(m_nPlayerColor == WHITE ? 154 : 155);
+    const QImage stone =
+        platform::LoadKeyedBitmapResource(m_nPlayerColor == WHITE ? 154 : 155, WindowRatio());
     const int w = m_nCellWidth;
     const int h = m_nCellHeight;
     const QRect square(m_nBoardLeft + x * w - w / 2, m_nBoardTop + y * h - h / 2, w, h);

@@ -14,8 +14,26 @@ bool CBitmapButton::LoadBitmaps(int normal, int selected, int focus, int disable
     m_bitmapSel = load(selected);
     m_bitmapFocus = load(focus);
     m_bitmapDisabled = load(disabled);
+    m_faceIds[0] = normal;
+    m_faceIds[1] = selected;
+    m_faceIds[2] = focus;
+    m_faceIds[3] = disabled;
     update();
     return !m_bitmap.isNull();
+}
+
+QImage CBitmapButton::DenseFace(const QImage& face) const {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1.0 || face.isNull()) return face;
+    const QImage* faces[4] = {&m_bitmap, &m_bitmapSel, &m_bitmapFocus, &m_bitmapDisabled};
+    for (int i = 0; i < 4; ++i) {
+        // Only a face still as it was loaded: one set by hand has no resource behind it.
+        if (faces[i]->cacheKey() == face.cacheKey() && m_faceIds[i] != 0) {
+            const QImage dense = platform::LoadBitmapResource(m_faceIds[i], ratio);
+            if (!dense.isNull()) return dense;
+        }
+    }
+    return face;
 }
 
 void CBitmapButton::SizeToContent() {
@@ -37,7 +55,8 @@ void CBitmapButton::DrawItem(QPainter& dc, unsigned itemState) {
     } else if ((itemState & ODS_DISABLED) && !m_bitmapDisabled.isNull()) {
         face = &m_bitmapDisabled;
     }
-    dc.drawImage(0, 0, *face);
+    const QImage drawn = DenseFace(*face);
+    dc.drawImage(QRectF(QPointF(0, 0), QSizeF(face->size())), drawn, QRectF(drawn.rect()));
 }
 
 void CBitmapButton::paintEvent(QPaintEvent*) {

@@ -29,6 +29,14 @@ public:
     QImage m_bitmapFocus;
     QImage m_bitmapDisabled;
 
+    // `face` (one of the four above) as drawn for this button's screen: on a dense screen the
+    // resource it came from at that density, else `face` itself.
+    QImage DenseFace(const QImage& face) const;
+
+private:
+    // The resource numbers of the four faces, in member order (0: none).
+    int m_faceIds[4] = {0, 0, 0, 0};
+
 protected:
     // Paints the face for the owner-draw state bits `itemState` (ODS_…).
     virtual void DrawItem(QPainter& dc, unsigned itemState);

@@ -179,7 +179,8 @@ QRect ChangedRect(const QImage& a, const QImage& b, const QRect& area) {
 }  // namespace
 
 QRect CDialog::PresentChanged(const QImage& picture, const QRect& area) {
-    const QRect within = area & picture.rect() & m_windowImage.rect();
+    const QRect within = DeviceRect(area).toAlignedRect() & picture.rect() & m_windowImage.rect() &
+                         m_shownImage.rect();
     QRect changed;
     if (picture.format() == m_shownImage.format() && picture.size() == m_shownImage.size()) {
         changed = ChangedRect(picture, m_shownImage, within);
@@ -187,13 +188,32 @@ QRect CDialog::PresentChanged(const QImage& picture, const QRect& area) {
         changed = within;
     }
     if (changed.isEmpty()) return {};
-    {
+    if (picture.format() == m_windowImage.format() && picture.size() == m_windowImage.size()) {
+        // Device pixels straight across: no scaling, no blending.
+        const int bytesPerPixel = picture.depth() / 8;
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            std::memcpy(m_windowImage.scanLine(y) + changed.left() * bytesPerPixel,
+                        picture.constScanLine(y) + changed.left() * bytesPerPixel,
+                        size_t(changed.width() * bytesPerPixel));
+        }
+    } else {
         QPainter window(&m_windowImage);
         window.setCompositionMode(QPainter::CompositionMode_Source);
-        window.drawImage(changed.topLeft(), picture, changed);
+        window.drawImage(QPointF(0, 0), picture);
     }
-    PresentNow(changed);
-    return changed;
+    // The logical rectangle that covers the changed device pixels.
+    const qreal ratio = m_windowImage.devicePixelRatio();
+    const QRect logical = QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio,
+                                 changed.height() / ratio)
+                              .toAlignedRect();
+    PresentNow(logical);
+    return logical;
+}
+
+QRectF CDialog::DeviceRect(const QRect& logical) const {
+    const qreal ratio = m_windowImage.devicePixelRatio();
+    return QRectF(logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+                  logical.height() * ratio);
 }
 
 void CDialog::PostCaptionDrag(QPoint) {
@@ -224,7 +244,13 @@ void CDialog::WatchSystemDrag() {
 }
 
 void CDialog::paintEvent(QPaintEvent* event) {
-    if (!m_bPresenting && !m_bAnimating) OnPaint();
+    if (m_windowImage.devicePixelRatio() != devicePixelRatioF()) {
+        // Moved to a screen of another density: draw everything again at the new one.
+        AllocateWindowImages();
+        if (!m_bAnimating) OnPaint();
+    } else if (!m_bPresenting && !m_bAnimating) {
+        OnPaint();
+    }
     QPainter painter(this);
     if (m_bAnimating) {
         // Outside the growing or shrinking rectangle: the desktop where a compositor shows it
@@ -232,7 +258,7 @@ void CDialog::paintEvent(QPaintEvent* event) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(event->rect(), m_bTranslucent ? Qt::transparent : Qt::black);
         painter.setClipRect(m_animationClip);
-        painter.drawImage(0, 0, m_animationFrame);
+        painter.drawImage(QPointF(0, 0), m_animationFrame);
         // The screen now shows neither picture: the next present must show everything.
         m_shownImage.fill(Qt::transparent);
         ++m_nShownGeneration;
@@ -242,22 +268,33 @@ void CDialog::paintEvent(QPaintEvent* event) {
     QPainter shown(&m_shownImage);
     shown.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : event->region()) {
-        painter.drawImage(part, m_windowImage, part);
-        shown.drawImage(part, m_windowImage, part);
+        const QRectF source = DeviceRect(part);
+        painter.drawImage(QRectF(part), m_windowImage, source);
+        shown.drawImage(QRectF(part), m_windowImage, source);
     }
 }
 
 void CDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    QImage resized(size(), QImage::Format_ARGB32_Premultiplied);
+    AllocateWindowImages();
+}
+
+void CDialog::AllocateWindowImages() {
+    // The pictures hold device pixels: on a dense screen everything drawn into them (in the
+    // window's own, logical coordinates) is drawn at the screen's resolution.
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    QImage resized(device, QImage::Format_ARGB32_Premultiplied);
+    resized.setDevicePixelRatio(ratio);
     resized.fill(Qt::black);
     if (!m_windowImage.isNull()) {
         QPainter painter(&resized);
-        painter.drawImage(0, 0, m_windowImage);
+        painter.drawImage(QPointF(0, 0), m_windowImage);
     }
     m_windowImage = resized;
     // Nothing is known to be on the screen yet: the first present must show everything.
-    m_shownImage = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_shownImage = QImage(device, QImage::Format_ARGB32_Premultiplied);
+    m_shownImage.setDevicePixelRatio(ratio);
     m_shownImage.fill(Qt::transparent);
     ++m_nShownGeneration;
 }

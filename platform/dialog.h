@@ -67,8 +67,12 @@ public:
     // trip to the server per tick.
     std::optional<QPoint> CursorClientPos() const { return m_pointer; }
 
-    // The picture the window shows. Handlers draw into it and then present the changed part.
+    // The picture the window shows, in device pixels at the window's device pixel ratio (draw
+    // into it in logical coordinates). Handlers draw into it and then present the changed part.
     QImage& WindowImage() { return m_windowImage; }
+    qreal WindowRatio() const {
+        return m_windowImage.isNull() ? 1.0 : m_windowImage.devicePixelRatio();
+    }
     void PresentNow(const QRect& rect);
     // Copies `area` of `picture` (window-sized) into the window picture and presents it, but
     // only the part that differs from what the window shows: an unchanged frame costs no
@@ -107,6 +111,10 @@ private:
     // The child button with the OK identifier as its name: where the default command goes.
     QAbstractButton* DefaultButton() const;
     void ShowSystemMenu();
+    // Window and shown pictures at the window's size and device pixel ratio.
+    void AllocateWindowImages();
+    // A logical rectangle of the window in the window picture's device pixels.
+    QRectF DeviceRect(const QRect& logical) const;
     void SetAnimationClip(const QRect& clip);
     void HideChildrenForAnimation();
     void ShowChildrenAfterAnimation();

@@ -70,7 +70,10 @@ void CDialog::ShowChildrenAfterAnimation() {
 
 void CDialog::AnimateWindow(int ms, unsigned flags) {
     const bool hiding = flags & AW_HIDE;
-    m_animationFrame = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal ratio = devicePixelRatioF();
+    m_animationFrame =
+        QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    m_animationFrame.setDevicePixelRatio(ratio);
     m_animationFrame.fill(Qt::black);
     {
         QPainter dc(&m_animationFrame);

@@ -140,10 +140,10 @@ void CQuillfenDlg::DrawFlames(QPainter& surface) const {
 
     const int w = m_nCellWidth;
     const int h = m_nCellHeight;
-    const QImage scaled = ui::CellPicture(*frame, {w, h});
+    const QImage scaled = ui::CellPicture(*frame, {w, h}, WindowRatio());
     for (int k = m_nWinFrom; k <= m_nWinTo; ++k) {
         const auto [x, y] = RunCell(m_nWinDirection, k, m_nLastX, m_nLastY);
-        surface.drawImage(QPoint(x * w - w / 2, y * h - h / 2), scaled);
+        surface.drawImage(QPointF(x * w - w / 2, y * h - h / 2), scaled);
     }
 }
 

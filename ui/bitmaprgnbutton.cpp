@@ -45,7 +45,11 @@ void CBitmapRgnButton::DrawItem(QPainter& dc, unsigned itemState) {
     // button without a hover face draws nothing at all.
     const QSize size = m_bitmapFocus.size();
     if (size.isEmpty() || face->isNull()) return;
-    dc.drawImage(QPoint(0, 0), *face, QRect(QPoint(0, 0), size));
+    // On a dense screen the same part of the face's dense picture, at the screen's resolution.
+    const QImage drawn = DenseFace(*face);
+    const qreal scale = qreal(drawn.width()) / face->width();
+    dc.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), drawn,
+                 QRectF(0, 0, size.width() * scale, size.height() * scale));
 }
 
 void CBitmapRgnButton::mouseMoveEvent(QMouseEvent* event) {

@@ -33,4 +33,11 @@ QImage CellPicture(const QImage& source, QSize size) {
     return scaled;
 }
 
+QImage CellPicture(const QImage& source, QSize size, qreal ratio) {
+    if (ratio == 1.0 || source.isNull()) return CellPicture(source, size);
+    QImage device = CellPicture(source, (QSizeF(size) * ratio).toSize());
+    device.setDevicePixelRatio(ratio);
+    return device;
+}
+
 }  // namespace ui

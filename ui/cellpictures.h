@@ -13,4 +13,9 @@ namespace ui {
 // `source` smoothly scaled to `size`; the result is kept per source picture and size.
 QImage CellPicture(const QImage& source, QSize size);
 
+// The same for a screen of device pixel ratio `ratio`: `size` is logical, the picture holds
+// size × ratio device pixels (smoothly scaled from `source`) and carries the ratio. At ratio 1
+// it is exactly CellPicture(source, size).
+QImage CellPicture(const QImage& source, QSize size, qreal ratio);
+
 }  // namespace ui

@@ -22,10 +22,20 @@ int StoneBitmap(unsigned char code) {
 
 CBoardPicture CQuillfenDlg::ComposeBoard() const {
     CBoardPicture board;
-    QImage background = platform::LoadBitmapResource(151);
+    // Drawn at the screen's density from the finest board picture that serves it.
+    const qreal ratio = WindowRatio();
+    QImage background = platform::LoadBitmapResource(151, ratio);
     if (background.isNull()) {
-        background = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        background = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        background.setDevicePixelRatio(ratio);
         background.fill(Qt::black);
+    } else if (background.devicePixelRatio() != ratio) {
+        // No picture drawn for this density: the nearest one, smoothly scaled to it.
+        const QSize device =
+            (QSizeF(background.size() / background.devicePixelRatio()) * ratio).toSize();
+        background = background.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        background.setDevicePixelRatio(ratio);
     }
     board.picture = std::make_unique<QImage>(background);
     board.surface = std::make_unique<QPainter>(board.picture.get());
@@ -33,13 +43,15 @@ CBoardPicture CQuillfenDlg::ComposeBoard() const {
 
     const int w = m_nCellWidth;
     const int h = m_nCellHeight;
-    const QImage white = ui::CellPicture(platform::LoadKeyedBitmapResource(154), {w, h});
-    const QImage black = ui::CellPicture(platform::LoadKeyedBitmapResource(155), {w, h});
+    const QImage white =
+        ui::CellPicture(platform::LoadKeyedBitmapResource(154, ratio), {w, h}, ratio);
+    const QImage black =
+        ui::CellPicture(platform::LoadKeyedBitmapResource(155, ratio), {w, h}, ratio);
     for (int x = 0; x < BOARD_SIZE; ++x) {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             const int id = StoneBitmap(m_board[BoardIndex(x, y)]);
             if (id == 0) continue;
-            board.surface->drawImage(QPoint(x * w - w / 2, y * h - h / 2),
+            board.surface->drawImage(QPointF(x * w - w / 2, y * h - h / 2),
                                      id == 154 ? white : black);
         }
     }
@@ -61,7 +73,7 @@ void CQuillfenDlg::OnPaint() {
     // marker; the running tick redraws it anyway.
     DrawFinalMarker(*board.surface);
     board.EndDrawing();
-    dc.drawImage(0, 0, *board.picture);
+    dc.drawImage(QPointF(0, 0), *board.picture);
     // The buttons are child widgets: Qt paints their faces over this picture in the same pass.
     // Asking them to repaint from here would make Qt paint this window under them again, and
     // this handler with it, for ever.
@@ -76,7 +88,7 @@ void CQuillfenDlg::WindowProc(unsigned message, QPainter* dc) {
     if (message == WM_PRINT || message == WM_PRINTCLIENT) {
         CBoardPicture board = ComposeBoard();
         board.EndDrawing();
-        dc->drawImage(0, 0, *board.picture);
+        dc->drawImage(QPointF(0, 0), *board.picture);
     }
     CDialog::WindowProc(message, dc);
 }
