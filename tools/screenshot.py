@@ -7,8 +7,10 @@ xdotool, waiting each time for the computer's white answer, parks the pointer aw
 buttons (no tooltip in the picture) and saves the window's 860 x 630 pixels with ImageMagick's
 `import`. Every wait is on a condition with a deadline, so a loaded machine is only slower.
 
-Usage: tools/screenshot.py [path/to/quillfen] [output.png]
-       (defaults: build/app/quillfen and docs/screenshot.png, from the source folder)
+Usage: tools/screenshot.py [path/to/quillfen] [output.png] [scale]
+       (defaults: build/app/quillfen, docs/screenshot.png and 1, from the source folder)
+       A scale of 2 runs the game with QT_SCALE_FACTOR=2, as on a dense screen: the picture
+       is then 1720 x 1260 device pixels.
 Needs: Xvfb, xdotool, xwininfo (x11-utils), import (imagemagick) -- all in scripts/setup.sh.
 """
 import os
@@ -22,7 +24,8 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEADLINE = 60.0
 
-WINDOW_SIZE = (860, 630)
+SCALE = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+WINDOW_SIZE = (860 * SCALE, 630 * SCALE)
 START_BUTTON = (749 + 27, 199 + 15)
 # Black's stones in the order tried; a point the computer has taken is passed over.
 BLACK_MOVES = [(7, 7), (8, 8), (6, 8), (8, 6), (9, 7), (6, 6), (7, 9)]
@@ -32,6 +35,10 @@ PARKED_POINTER = (700, 600)  # on the wood at the right, away from the board and
 
 def point(x, y):
     return (30 + 40 * x, 30 + 40 * y)
+
+
+def device(p):
+    return (p[0] * SCALE, p[1] * SCALE)
 
 
 def wait_for(what, condition):
@@ -83,7 +90,7 @@ def pixel(image, x, y):
 
 def stone_at(image, x, y):
     # Off the grid lines, which are as dark as a black stone, but well inside any stone.
-    rgb = pixel(image, x + 6, y + 6)
+    rgb = pixel(image, x + 6 * SCALE, y + 6 * SCALE)
     if max(rgb) < 90:
         return "black"
     if min(rgb) > 170:
@@ -102,23 +109,26 @@ def main():
 
     number = next(n for n in range(120, 300) if not os.path.exists(f"/tmp/.X{n}-lock"))
     workdir = tempfile.mkdtemp(prefix="quillfen-shot-")
-    xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1024x768x24", "-nolisten",
+    xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0",
+                             f"{1024 * SCALE}x{768 * SCALE}x24", "-nolisten",
                              "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     game = None
     try:
         display = Display(number, workdir)
         wait_for("the X server", lambda: display.run("xwininfo", "-root",
                                                      check=False).returncode == 0)
-        game = subprocess.Popen([program], env=dict(display.env, QT_QPA_PLATFORM="xcb"),
+        game = subprocess.Popen([program], env=dict(display.env, QT_QPA_PLATFORM="xcb",
+                                                    QT_SCALE_FACTOR=str(SCALE)),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         left, top = wait_for("the window", display.find_window)
 
         def at(p):
-            return left + p[0], top + p[1]
+            d = device(p)
+            return left + d[0], top + d[1]
 
         def fully_open():
             image = display.grab()
-            corners = ((2, 2), (857, 2), (2, 627), (857, 627))
+            corners = ((2, 2), (857, 2), (2, 627), (857, 627))  # logical
             return all(max(pixel(image, *at(c))) > 25 for c in corners)
 
         wait_for("the opening animation", fully_open)
