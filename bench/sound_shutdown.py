@@ -22,29 +22,15 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from desktop import Desktop, wait_for  # noqa: E402
+
 IDLE_SECONDS = 20.0
 SETTLE_SECONDS = 4.0  # the opening sound has played and the sound stream has come to rest
 START_BUTTON = (749 + 27, 199 + 15)
 WINDOW_SIZE = (860, 630)
 # Far from the centre, where the computer opens and builds its line; never five in a row.
 HUMAN_POINTS = [(x, y) for y in (0, 14, 2, 12) for x in range(0, 15, 2)]
-
-
-def wait_for(condition, what, deadline=60.0, interval=0.05):
-    end = time.monotonic() + deadline
-    while time.monotonic() < end:
-        result = condition()
-        if result:
-            return result
-        time.sleep(interval)
-    raise SystemExit(f"timed out waiting for {what}")
-
-
-def free_display():
-    for n in range(150, 250):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise SystemExit("no free X display number")
 
 
 def cpu_ticks(path):
@@ -78,9 +64,7 @@ def thread_usage(pid):
 class Session:
     def __init__(self, program, workdir, with_server):
         self.workdir = workdir
-        self.display = free_display()
-        self.xvfb = subprocess.Popen(["Xvfb", f":{self.display}", "-screen", "0", "1280x900x24",
-                                      "-nolisten", "tcp"], stderr=subprocess.DEVNULL)
+        self.display, self.xvfb = Desktop.start_xvfb("1280x900x24")
         runtime = os.path.join(workdir, "run")
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, DISPLAY=f":{self.display}", XDG_RUNTIME_DIR=runtime,
@@ -92,12 +76,11 @@ class Session:
                 ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n",
                  "--load=module-null-sink sink_name=nullsink",
                  "--load=module-native-protocol-unix"], env=self.env, stderr=subprocess.DEVNULL)
-            wait_for(lambda: os.path.exists(socket), "PulseAudio")
-        wait_for(lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display}"), "Xvfb")
+            wait_for("PulseAudio", lambda: os.path.exists(socket))
         self.env["PULSE_SERVER"] = "unix:" + socket  # without a server: nobody answers there
         self.game = subprocess.Popen([program], env=self.env, stdout=subprocess.DEVNULL,
                                      stderr=subprocess.DEVNULL)
-        self.window = wait_for(self.find_window, "the window")
+        self.window = wait_for("the window", self.find_window)
         time.sleep(2.0)  # the opening animation and sound
 
     def run(self, *args):
@@ -148,7 +131,7 @@ class Session:
         for x, y in HUMAN_POINTS:
             self.click(30 + 40 * x, 30 + 40 * y)
             try:
-                wait_for(lambda: self.program_threads() > threads, "the jingle", deadline=0.6,
+                wait_for("the jingle", lambda: self.program_threads() > threads, deadline=0.6,
                          interval=0.02)
                 break
             except SystemExit:
@@ -158,7 +141,7 @@ class Session:
         time.sleep(0.2)  # well inside the 1.75 s jingle
         pressed = time.monotonic()
         self.run("xdotool", "key", "Escape")
-        wait_for(lambda: self.find_window() is None, "the window to go", interval=0.01)
+        wait_for("the window to go", lambda: self.find_window() is None, interval=0.01)
         window_gone = time.monotonic() - pressed
         self.game.wait(timeout=30)
         process_gone = time.monotonic() - pressed

@@ -146,7 +146,7 @@ void CDialog::PresentNow(const QRect& rect) {
 namespace {
 
 // The smallest rectangle inside `area` holding every pixel where `a` and `b` differ. Both
-// pictures must have the same size and format.
+// pictures have one format and hold `area`.
 QRect ChangedRect(const QImage& a, const QImage& b, const QRect& area) {
     const int bytesPerPixel = a.depth() / 8;
     int top = -1, bottom = -1, left = area.right() + 1, right = area.left() - 1;
@@ -178,28 +178,20 @@ QRect ChangedRect(const QImage& a, const QImage& b, const QRect& area) {
 
 }  // namespace
 
-QRect CDialog::PresentChanged(const QImage& picture, const QRect& area) {
+QRect CDialog::PresentChanged(const QImage& given, const QRect& area) {
+    const QImage picture = given.format() == m_windowImage.format()
+                               ? given
+                               : given.convertToFormat(m_windowImage.format());
     const QRect within = DeviceRect(area).toAlignedRect() & picture.rect() & m_windowImage.rect() &
                          m_shownImage.rect();
-    QRect changed;
-    if (picture.format() == m_shownImage.format() && picture.size() == m_shownImage.size()) {
-        changed = ChangedRect(picture, m_shownImage, within);
-    } else {
-        changed = within;
-    }
+    const QRect changed = ChangedRect(picture, m_shownImage, within);
     if (changed.isEmpty()) return {};
-    if (picture.format() == m_windowImage.format() && picture.size() == m_windowImage.size()) {
-        // Device pixels straight across: no scaling, no blending.
-        const int bytesPerPixel = picture.depth() / 8;
-        for (int y = changed.top(); y <= changed.bottom(); ++y) {
-            std::memcpy(m_windowImage.scanLine(y) + changed.left() * bytesPerPixel,
-                        picture.constScanLine(y) + changed.left() * bytesPerPixel,
-                        size_t(changed.width() * bytesPerPixel));
-        }
-    } else {
-        QPainter window(&m_windowImage);
-        window.setCompositionMode(QPainter::CompositionMode_Source);
-        window.drawImage(QPointF(0, 0), picture);
+    // Device pixels straight across: no scaling, no blending.
+    const int bytesPerPixel = picture.depth() / 8;
+    for (int y = changed.top(); y <= changed.bottom(); ++y) {
+        std::memcpy(m_windowImage.scanLine(y) + changed.left() * bytesPerPixel,
+                    picture.constScanLine(y) + changed.left() * bytesPerPixel,
+                    size_t(changed.width() * bytesPerPixel));
     }
     // The logical rectangle that covers the changed device pixels.
     const qreal ratio = m_windowImage.devicePixelRatio();
@@ -259,9 +251,6 @@ void CDialog::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), m_bTranslucent ? Qt::transparent : Qt::black);
         painter.setClipRect(m_animationClip);
         painter.drawImage(QPointF(0, 0), m_animationFrame);
-        // The screen now shows neither picture: the next present must show everything.
-        m_shownImage.fill(Qt::transparent);
-        ++m_nShownGeneration;
         return;
     }
     ++m_nShownGeneration;
@@ -292,9 +281,13 @@ void CDialog::AllocateWindowImages() {
         painter.drawImage(QPointF(0, 0), m_windowImage);
     }
     m_windowImage = resized;
-    // Nothing is known to be on the screen yet: the first present must show everything.
     m_shownImage = QImage(device, QImage::Format_ARGB32_Premultiplied);
     m_shownImage.setDevicePixelRatio(ratio);
+    ForgetShownImage();
+}
+
+void CDialog::ForgetShownImage() {
+    // Nothing of the window picture is known to be on the screen: the next present shows all.
     m_shownImage.fill(Qt::transparent);
     ++m_nShownGeneration;
 }

@@ -77,7 +77,7 @@ public:
     // Copies `area` of `picture` (window-sized) into the window picture and presents it, but
     // only the part that differs from what the window shows: an unchanged frame costs no
     // repaint. Returns the rectangle presented (empty when nothing changed).
-    QRect PresentChanged(const QImage& picture, const QRect& area);
+    QRect PresentChanged(const QImage& given, const QRect& area);
     // What the screen shows now, as far as our paints put it there, and how many paints have
     // changed it so far.
     const QImage& ShownImage() const { return m_shownImage; }
@@ -113,6 +113,7 @@ private:
     void ShowSystemMenu();
     // Window and shown pictures at the window's size and device pixel ratio.
     void AllocateWindowImages();
+    void ForgetShownImage();
     // A logical rectangle of the window in the window picture's device pixels.
     QRectF DeviceRect(const QRect& logical) const;
     void SetAnimationClip(const QRect& clip);

@@ -114,11 +114,20 @@ int SourceScaleFor(const char* kind, int id, qreal devicePixelRatio) {
     return 1;
 }
 
-QImage LoadBitmapResource(int id, qreal devicePixelRatio) {
-    const int scale = SourceScaleFor("bitmap", id, devicePixelRatio);
-    if (scale == 1) return LoadBitmapResource(id);
-    const QString path = PathOf("bitmap", id, scale);
+namespace {
+
+// The finest picture of `kind` for the ratio, or `plain` (the 1x loader) when that is 1x.
+QImage LoadDense(const char* kind, int id, qreal devicePixelRatio, QImage (*plain)(int)) {
+    const int scale = SourceScaleFor(kind, id, devicePixelRatio);
+    if (scale == 1) return plain(id);
+    const QString path = PathOf(kind, id, scale);
     return Cache().Get(path, [&] { return WithScale(DecodeOpaque(path), scale); });
+}
+
+}  // namespace
+
+QImage LoadBitmapResource(int id, qreal devicePixelRatio) {
+    return LoadDense("bitmap", id, devicePixelRatio, &LoadBitmapResource);
 }
 
 QImage LoadKeyedBitmapResource(int id, qreal devicePixelRatio) {
@@ -131,10 +140,7 @@ QImage LoadKeyedBitmapResource(int id, qreal devicePixelRatio) {
 }
 
 QImage LoadPngResource(int id, qreal devicePixelRatio) {
-    const int scale = SourceScaleFor("png", id, devicePixelRatio);
-    if (scale == 1) return LoadPngResource(id);
-    const QString path = PathOf("png", id, scale);
-    return Cache().Get(path, [&] { return WithScale(DecodeOpaque(path), scale); });
+    return LoadDense("png", id, devicePixelRatio, &LoadPngResource);
 }
 
 QCursor LoadCursorResource(int id, qreal devicePixelRatio) {

@@ -115,6 +115,7 @@ void CDialog::AnimateWindow(int ms, unsigned flags) {
 
     m_bAnimating = false;
     m_animationFrame = QImage();
+    ForgetShownImage();  // the screen showed the frames, not the window picture
     if (hiding) hide();
     ShowChildrenAfterAnimation();
     if (platform::CanMask()) clearMask();

@@ -30,12 +30,8 @@ CBoardPicture CQuillfenDlg::ComposeBoard() const {
         background.setDevicePixelRatio(ratio);
         background.fill(Qt::black);
     } else if (background.devicePixelRatio() != ratio) {
-        // No picture drawn for this density: the nearest one, smoothly scaled to it.
-        const QSize device =
-            (QSizeF(background.size() / background.devicePixelRatio()) * ratio).toSize();
-        background = background.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        background.setDevicePixelRatio(ratio);
+        // No picture drawn for this density: the nearest one, smoothly scaled to it once.
+        background = ui::CellPicture(background, size(), ratio);
     }
     board.picture = std::make_unique<QImage>(background);
     board.surface = std::make_unique<QPainter>(board.picture.get());
