@@ -42,6 +42,15 @@ def desktop_through(seen, desktop):
     return all(0.45 * d - 4 <= s <= d + 12 for s, d in zip(seen, desktop))
 
 
+class QRectLike:
+    def __init__(self, top_left, width, height):
+        self.left, self.top = top_left
+        self.width, self.height = width, height
+
+    def contains(self, x, y):
+        return self.left <= x < self.left + self.width and self.top <= y < self.top + self.height
+
+
 class Weston:
     def __init__(self, desktop):
         self.desktop = desktop
@@ -176,6 +185,18 @@ class Run:
         print(f"{what} animation: {middle} of {len(shots)} photographs show the desktop around "
               f"the picture")
 
+    def differs_outside(self, earlier, box):
+        """Whether the screen now differs from `earlier` anywhere but in `box` and the panel."""
+        now = self.desktop.grab()
+        width, height, _ = now
+        for y in range(PANEL, min(height, SCREEN[1]), 6):
+            for x in range(0, min(width, SCREEN[0]), 6):
+                if box.contains(x, y):
+                    continue
+                if not same(pixel(now, x, y), pixel(earlier, x, y), 4):
+                    return True
+        return False
+
     def board(self):
         image = self.desktop.grab()
         stones = {}
@@ -236,8 +257,12 @@ def play_hover_and_exit(desktop, weston, program, backend):
 
     final = desktop.grab()
     desktop.click(*run.at(EXIT_BUTTON))
-    time.sleep(1.0)  # the question is a window of its own, placed by the compositor
-    desktop.key("Return")  # its default button: Yes
+    # The question is a window of its own, placed by the compositor: wait until something
+    # beyond the pressed button has changed on the screen, then take its default button, Yes.
+    button = QRectLike(run.at((EXIT_BUTTON[0] - 40, EXIT_BUTTON[1] - 30)), 80, 60)
+    wait_for("the exit question", lambda: run.differs_outside(final, button), deadline=30)
+    time.sleep(0.3)
+    desktop.key("Return")
     closing = run.photograph(2.2)
     run.check_animation(closing, final, "closing")
     run.wait_exit("the program to end after Yes")
