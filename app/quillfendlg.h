@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPen>
+#include <QRegion>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -57,6 +58,9 @@ public:
 
     // Painting and the tick (ui/)
     CBoardPicture ComposeBoard() const;
+    // The board as ComposeBoard draws it, redrawn only inside `area` (window coordinates) of
+    // `picture`, which holds the board as composed before; the surface stays clipped to `area`.
+    CBoardPicture RecomposeBoard(std::unique_ptr<QImage> picture, const QRegion& area) const;
     void OnPaint() override;
     void WindowProc(unsigned message, QPainter* dc) override;
     void OnTimer(int id) override;
@@ -95,8 +99,10 @@ public:
     std::array<std::unique_ptr<QImage>, 5> m_pBlackFlame;
 
 private:
-    // What the last drawing tick showed (see TickFrame).
+    // What the last drawing tick showed (see TickFrame), and the picture it composed: the next
+    // tick redraws only the cells where the two frames differ.
     TickFrame m_lastTickFrame;
+    std::unique_ptr<QImage> m_tickPicture;
 
     BoardGeometry Geometry() const {
         return {m_nBoardLeft, m_nBoardTop, m_nCellWidth, m_nCellHeight};
@@ -105,6 +111,14 @@ private:
     void ComputerReply();
     bool SearchReply();
     void DrawStoneNow(int x, int y);
+    // The bare board at the window's density, and the stones on it (those whose cell square
+    // meets `within`, or all when it is empty), drawn on a surface in board space.
+    QImage BoardBackground() const;
+    void DrawStones(QPainter& surface, const QRegion& within) const;
+    // The window rectangle a stone, a flame or a cell's marker square at (x, y) covers.
+    QRect CellSquare(int x, int y) const;
+    // Where a tick's picture of `next` can differ from that of `last`.
+    QRegion TickChanges(const TickFrame& last, const TickFrame& next) const;
     void DrawFlames(QPainter& surface) const;
     static void AdvanceFlameFrame();
     void DrawCorners(QPainter& surface, int x, int y) const;

@@ -135,11 +135,11 @@ void CDialog::AppendMenu(unsigned flags, unsigned id, const QString& text) {
     action->setData(id);
 }
 
-void CDialog::PresentNow(const QRect& rect) {
+void CDialog::PresentNow(const QRegion& area) {
     // Painting outside paintEvent is not possible in Qt; a synchronous repaint of just this
-    // rectangle copies the backing picture out before the caller goes on (or blocks).
+    // area copies the backing picture out before the caller goes on (or blocks).
     m_bPresenting = true;
-    repaint(rect);
+    repaint(area);
     m_bPresenting = false;
 }
 
@@ -178,28 +178,31 @@ QRect ChangedRect(const QImage& a, const QImage& b, const QRect& area) {
 
 }  // namespace
 
-QRect CDialog::PresentChanged(const QImage& given, const QRect& area) {
+QRegion CDialog::PresentChanged(const QImage& given, const QRegion& area) {
     const QImage picture = given.format() == m_windowImage.format()
                                ? given
                                : given.convertToFormat(m_windowImage.format());
-    const QRect within = DeviceRect(area).toAlignedRect() & picture.rect() & m_windowImage.rect() &
-                         m_shownImage.rect();
-    const QRect changed = ChangedRect(picture, m_shownImage, within);
-    if (changed.isEmpty()) return {};
-    // Device pixels straight across: no scaling, no blending.
     const int bytesPerPixel = picture.depth() / 8;
-    for (int y = changed.top(); y <= changed.bottom(); ++y) {
-        std::memcpy(m_windowImage.scanLine(y) + changed.left() * bytesPerPixel,
-                    picture.constScanLine(y) + changed.left() * bytesPerPixel,
-                    size_t(changed.width() * bytesPerPixel));
-    }
-    // The logical rectangle that covers the changed device pixels.
     const qreal ratio = m_windowImage.devicePixelRatio();
-    const QRect logical = QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio,
-                                 changed.height() / ratio)
-                              .toAlignedRect();
-    PresentNow(logical);
-    return logical;
+    QRegion presented;
+    for (const QRect& part : area) {
+        const QRect within = DeviceRect(part).toAlignedRect() & picture.rect() &
+                             m_windowImage.rect() & m_shownImage.rect();
+        const QRect changed = ChangedRect(picture, m_shownImage, within);
+        if (changed.isEmpty()) continue;
+        // Device pixels straight across: no scaling, no blending.
+        for (int y = changed.top(); y <= changed.bottom(); ++y) {
+            std::memcpy(m_windowImage.scanLine(y) + changed.left() * bytesPerPixel,
+                        picture.constScanLine(y) + changed.left() * bytesPerPixel,
+                        size_t(changed.width() * bytesPerPixel));
+        }
+        // The logical rectangle that covers the changed device pixels.
+        presented += QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio,
+                            changed.height() / ratio)
+                         .toAlignedRect();
+    }
+    if (!presented.isEmpty()) PresentNow(presented);
+    return presented;
 }
 
 QRectF CDialog::DeviceRect(const QRect& logical) const {

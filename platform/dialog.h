@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QMenu>
+#include <QRegion>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -73,11 +74,11 @@ public:
     qreal WindowRatio() const {
         return m_windowImage.isNull() ? 1.0 : m_windowImage.devicePixelRatio();
     }
-    void PresentNow(const QRect& rect);
+    void PresentNow(const QRegion& area);
     // Copies `area` of `picture` (window-sized) into the window picture and presents it, but
     // only the part that differs from what the window shows: an unchanged frame costs no
-    // repaint. Returns the rectangle presented (empty when nothing changed).
-    QRect PresentChanged(const QImage& given, const QRect& area);
+    // repaint. Returns the area presented (empty when nothing changed).
+    QRegion PresentChanged(const QImage& given, const QRegion& area);
     // What the screen shows now, as far as our paints put it there, and how many paints have
     // changed it so far.
     const QImage& ShownImage() const { return m_shownImage; }

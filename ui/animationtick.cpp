@@ -18,7 +18,7 @@ namespace {
 constexpr QRgb LAST_MOVE_BLUE = 0xFF0000FF;
 constexpr QRgb HOVER_RED = 0xFFFF0000;
 constexpr QRgb HOVER_GREY = 0xFF808080;
-// The strip at the right holds the buttons; the tick never paints over it.
+// The strip at the right holds the buttons; the tick never paints over it (logical pixels).
 constexpr int BUTTON_STRIP_WIDTH = 200;
 
 }  // namespace
@@ -83,7 +83,16 @@ void CQuillfenDlg::OnTimer(int id) {
         return;
     }
 
-    CBoardPicture board = ComposeBoard();
+    // Most ticks change a cell or two (the hover marker moved, the flames flickered): only
+    // those are redrawn and compared, which on a dense screen is the bulk of the saving. After
+    // anything else painted the window, or at a new density, the board is composed whole.
+    const QRegion boardArea(0, 0, width() - BUTTON_STRIP_WIDTH, height());
+    const bool partial = m_tickPicture && m_lastTickFrame.shownGeneration == ShownGeneration() &&
+                         m_tickPicture->size() == WindowImage().size() &&
+                         m_tickPicture->devicePixelRatio() == WindowRatio();
+    const QRegion area = partial ? TickChanges(m_lastTickFrame, frame) & boardArea : boardArea;
+    CBoardPicture board =
+        partial ? RecomposeBoard(std::move(m_tickPicture), area) : ComposeBoard();
     QPainter& surface = *board.surface;
     DrawFlames(surface);
     AdvanceFlameFrame();
@@ -99,11 +108,35 @@ void CQuillfenDlg::OnTimer(int id) {
 
     board.EndDrawing();
     // Only what changed since the last frame reaches the screen.
-    const QRect shown(0, 0, board.picture->width() - BUTTON_STRIP_WIDTH, board.picture->height());
-    PresentChanged(*board.picture, shown);
+    PresentChanged(*board.picture, area);
+    m_tickPicture = std::move(board.picture);
     m_lastTickFrame = frame;
     m_lastTickFrame.shownGeneration = ShownGeneration();
     CDialog::OnTimer(id);
+}
+
+QRegion CQuillfenDlg::TickChanges(const TickFrame& last, const TickFrame& next) const {
+    // A marker's 3 px pen is centred on the square's edge; the margin holds its outer half,
+    // rounded out to whole device pixels at any ratio.
+    constexpr int MARGIN = 3;
+    QRegion changed;
+    const auto add = [&](int x, int y) {
+        changed += CellSquare(x, y).adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
+    };
+    // Whatever either frame draws over the stones, wherever a stone came or went.
+    for (const TickFrame* frame : {&last, &next}) {
+        if (!(frame->lastX == -1 && frame->lastY == -1)) add(frame->lastX, frame->lastY);
+        if (frame->hover) add(frame->hover->first, frame->hover->second);
+        if (frame->flameFrame == 0) continue;  // not burning
+        for (int k = frame->winFrom; k <= frame->winTo; ++k) {
+            const auto [x, y] = RunCell(frame->winDirection, k, frame->lastX, frame->lastY);
+            add(x, y);
+        }
+    }
+    for (int i = 0; i < BOARD_CELLS; ++i) {
+        if (last.board[i] != next.board[i]) add(i / BOARD_SIZE, i % BOARD_SIZE);
+    }
+    return changed;
 }
 
 void CQuillfenDlg::AdvanceFlameFrame() {

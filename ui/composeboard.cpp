@@ -20,8 +20,7 @@ int StoneBitmap(unsigned char code) {
 
 }  // namespace
 
-CBoardPicture CQuillfenDlg::ComposeBoard() const {
-    CBoardPicture board;
+QImage CQuillfenDlg::BoardBackground() const {
     // Drawn at the screen's density from the finest board picture that serves it.
     const qreal ratio = WindowRatio();
     QImage background = platform::LoadBitmapResource(151, ratio);
@@ -33,10 +32,11 @@ CBoardPicture CQuillfenDlg::ComposeBoard() const {
         // No picture drawn for this density: the nearest one, smoothly scaled to it once.
         background = ui::CellPicture(background, size(), ratio);
     }
-    board.picture = std::make_unique<QImage>(background);
-    board.surface = std::make_unique<QPainter>(board.picture.get());
-    board.surface->translate(m_nBoardLeft, m_nBoardTop);
+    return background;
+}
 
+void CQuillfenDlg::DrawStones(QPainter& surface, const QRegion& within) const {
+    const qreal ratio = WindowRatio();
     const int w = m_nCellWidth;
     const int h = m_nCellHeight;
     const QImage white =
@@ -47,10 +47,40 @@ CBoardPicture CQuillfenDlg::ComposeBoard() const {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             const int id = StoneBitmap(m_board[BoardIndex(x, y)]);
             if (id == 0) continue;
-            board.surface->drawImage(QPointF(x * w - w / 2, y * h - h / 2),
-                                     id == 154 ? white : black);
+            if (!within.isEmpty() && !within.intersects(CellSquare(x, y))) continue;
+            surface.drawImage(QPointF(x * w - w / 2, y * h - h / 2), id == 154 ? white : black);
         }
     }
+}
+
+QRect CQuillfenDlg::CellSquare(int x, int y) const {
+    const int w = m_nCellWidth;
+    const int h = m_nCellHeight;
+    return {m_nBoardLeft + x * w - w / 2, m_nBoardTop + y * h - h / 2, w, h};
+}
+
+CBoardPicture CQuillfenDlg::ComposeBoard() const {
+    CBoardPicture board;
+    board.picture = std::make_unique<QImage>(BoardBackground());
+    board.surface = std::make_unique<QPainter>(board.picture.get());
+    board.surface->translate(m_nBoardLeft, m_nBoardTop);
+    DrawStones(*board.surface, {});
+    return board;
+}
+
+CBoardPicture CQuillfenDlg::RecomposeBoard(std::unique_ptr<QImage> picture,
+                                           const QRegion& area) const {
+    CBoardPicture board;
+    board.picture = std::move(picture);
+    board.surface = std::make_unique<QPainter>(board.picture.get());
+    QPainter& surface = *board.surface;
+    // Everything after this, the caller's flames and markers too, lands inside `area` only.
+    surface.setClipRegion(area);
+    surface.setCompositionMode(QPainter::CompositionMode_Source);
+    surface.drawImage(QPointF(0, 0), BoardBackground());
+    surface.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    surface.translate(m_nBoardLeft, m_nBoardTop);
+    DrawStones(surface, area);
     return board;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "dialogfixture.h"
+#include "game/fiverun.h"
 #include "platform/resources.h"
 
 namespace {
@@ -102,6 +103,75 @@ TEST_F(DenseScreen, MarkersAreCrispLines) {
         }
         EXPECT_GE(blue, int(std::floor(3 * Ratio()))) << "row " << py;
     }
+}
+
+// A tick redraws only the cells where its frame differs from the last one. Whatever it shows
+// must be exactly what composing the whole board for that frame shows: after every step below
+// the picture is compared with one the next tick composes whole, because a repaint came first.
+class TickCells : public DenseScreen {
+protected:
+    void SetUp() override {
+        DenseScreen::SetUp();
+        // Only an exposed window is painted: the repaint below must really happen.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    }
+    void TickAndCompareWithWhole(const char* step) {
+        SCOPED_TRACE(step);
+        const int flame = s_nFlameFrame;
+        Tick();
+        const QRect board = Device(QRect(0, 0, 660, 630));
+        const QImage changedCellsOnly = dlg->WindowImage().copy(board);
+        dlg->repaint();  // the screen was painted by someone else: the next tick starts afresh
+        s_nFlameFrame = flame;
+        Tick();
+        const QImage whole = dlg->WindowImage().copy(board);
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                if (whole.pixel(x, y) == changedCellsOnly.pixel(x, y)) continue;
+                if (differing++ == 0) first = QPoint(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "first at device pixel " << first.x() << "," << first.y();
+    }
+};
+
+TEST_F(TickCells, ShowWhatTheWholeBoardShows) {
+    Start();
+    PointAtCell(3, 3);
+    TickAndCompareWithWhole("hover on an empty intersection");
+    PointAtCell(4, 3);
+    TickAndCompareWithWhole("hover moved one cell");
+    PointAtCell(12, 11);
+    TickAndCompareWithWhole("hover jumped across the board");
+    Play({{7, 7}, {8, 8}, {0, 0}, {14, 14}});
+    TickAndCompareWithWhole("stones came, at the corners too, and the last move changed");
+    PointAtCell(8, 8);
+    TickAndCompareWithWhole("hover over a stone");
+    PointAtCell(14, 14);
+    TickAndCompareWithWhole("hover over the last move in the corner");
+    PointAt(-100, -100);
+    TickAndCompareWithWhole("pointer left");
+    dlg->m_board[BoardIndex(14, 14)] = NOSTONE;
+    dlg->m_board[BoardIndex(8, 8)] = NOSTONE;
+    dlg->m_nLastX = 0;
+    dlg->m_nLastY = 0;
+    TickAndCompareWithWhole("stones taken back");
+
+    // A five along row 7 burns, with the pointer crossing it.
+    Play({{3, 7}, {3, 8}, {4, 7}, {4, 8}, {5, 7}, {5, 8}, {6, 7}, {6, 8}, {2, 7}});
+    dlg->m_nWinDirection = DIR_ROW;
+    dlg->m_nWinFrom = 2;
+    dlg->m_nWinTo = 6;
+    dlg->m_nMoveResult = MOVE_FIVE;
+    sound->HoldSynchronous(true);  // the jingle keeps playing, so the run keeps burning
+    for (int i = 0; i < 6; ++i) {
+        PointAtCell(1 + i, 7);
+        TickAndCompareWithWhole("burning");
+    }
+    PointAt(-100, -100);
+    TickAndCompareWithWhole("burning, pointer gone");
 }
 
 }  // namespace
