@@ -1,10 +1,14 @@
 // Speed of the main window's animation tick: compose the board, burn a run, draw the markers,
-// present the board part. A running game pays this every 50 ms. Headless, on the offscreen
-// platform; sounds are recorded, not played.
+// present the board part. A running game pays this every 50 ms. Headless, on an offscreen
+// desktop of two screens, one at device pixel ratio 1 and one at 2: every case runs on both
+// (the argument is the ratio). Sounds are recorded, not played.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
+#include <cmath>
 #include <memory>
 
 #include "app/quillfendlg.h"
@@ -22,9 +26,24 @@ void PointAt(CQuillfenDlg& dlg, QPoint at) {
     QApplication::sendEvent(&dlg, &move);
 }
 
-std::unique_ptr<CQuillfenDlg> OpenWindow() {
+// The window on the screen of the ratio asked for (the nearest there is), shown and exposed,
+// so presenting really paints.
+std::unique_ptr<CQuillfenDlg> OpenWindow(const benchmark::State& state) {
+    const qreal ratio = qreal(state.range(0));
+    QScreen* target = QGuiApplication::primaryScreen();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (std::abs(screen->devicePixelRatio() - ratio) <
+            std::abs(target->devicePixelRatio() - ratio)) {
+            target = screen;
+        }
+    }
     auto dlg = std::make_unique<CQuillfenDlg>();
     dlg->OnInitDialog();
+    dlg->move(target->geometry().topLeft() + QPoint(40, 40));
+    while (!dlg->windowHandle()->isExposed() || dlg->screen() != target ||
+           dlg->WindowImage().devicePixelRatio() != dlg->devicePixelRatioF()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     dlg->OnStartClicked();
     // The pointer rests on an intersection, so the hover marker is drawn too.
     PointAt(*dlg, QPoint(310, 310));
@@ -33,7 +52,7 @@ std::unique_ptr<CQuillfenDlg> OpenWindow() {
 
 // A tick that draws: the pointer moves to another intersection before each one.
 void BM_TickEmptyBoard(benchmark::State& state) {
-    auto dlg = OpenWindow();
+    auto dlg = OpenWindow(state);
     bool left = false;
     for (auto _ : state) {
         PointAt(*dlg, QPoint(left ? 310 : 350, 310));
@@ -41,18 +60,34 @@ void BM_TickEmptyBoard(benchmark::State& state) {
         dlg->OnTimer(TIMER_TICK);
     }
 }
-BENCHMARK(BM_TickEmptyBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickEmptyBoard)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A tick after something else painted the window (a move, an expose): the whole board is
+// composed and compared.
+void BM_TickAfterAPaint(benchmark::State& state) {
+    auto dlg = OpenWindow(state);
+    bool left = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        dlg->repaint();
+        PointAt(*dlg, QPoint(left ? 310 : 350, 310));
+        left = !left;
+        state.ResumeTiming();
+        dlg->OnTimer(TIMER_TICK);
+    }
+}
+BENCHMARK(BM_TickAfterAPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A running game that nobody touches: nothing changed since the last tick.
 void BM_TickIdleGame(benchmark::State& state) {
-    auto dlg = OpenWindow();
+    auto dlg = OpenWindow(state);
     for (auto _ : state) dlg->OnTimer(TIMER_TICK);
 }
-BENCHMARK(BM_TickIdleGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickIdleGame)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // 150 stones, a last move, and a five burning along row 7 while the jingle "plays".
 void BM_TickCrowdedBoardBurning(benchmark::State& state) {
-    auto dlg = OpenWindow();
+    auto dlg = OpenWindow(state);
     int placed = 0;
     for (int i = 0; i < BOARD_CELLS && placed < 150; i += 3, ++placed) {
         dlg->m_board[i] = placed % 2 ? WHITE : BLACK;
@@ -69,7 +104,7 @@ void BM_TickCrowdedBoardBurning(benchmark::State& state) {
     for (auto _ : state) dlg->OnTimer(TIMER_TICK);
     g_sound->HoldSynchronous(false);
 }
-BENCHMARK(BM_TickCrowdedBoardBurning)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickCrowdedBoardBurning)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The program's own work until its first frame can be shown: build the window, initialise it
 // (without the 1.2 s animation), compose and paint the board once.
@@ -86,7 +121,9 @@ BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUILLFEN_TWO_SCREENS);
+    }
     QApplication application(argc, argv);
     platform::SetAnimationTimeScale(0.0);
     g_sound = std::make_shared<platform::CRecordingSoundBackend>();

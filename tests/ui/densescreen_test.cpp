@@ -1,12 +1,16 @@
 // The window on a dense screen: the test runs with QT_SCALE_FACTOR set (CTest runs it at 1.5
 // and at 2), so the window's device pixel ratio is that factor. Everything the window paints
 // itself must then be drawn at the screen's resolution, not enlarged from the 1x pictures.
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 #include <cmath>
+#include <optional>
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
 #include "platform/resources.h"
+#include "platform/winthread.h"
 
 namespace {
 
@@ -105,35 +109,63 @@ TEST_F(DenseScreen, MarkersAreCrispLines) {
     }
 }
 
-// A tick redraws only the cells where its frame differs from the last one. Whatever it shows
-// must be exactly what composing the whole board for that frame shows: after every step below
-// the picture is compared with one the next tick composes whole, because a repaint came first.
+// A tick redraws only the cells where its frame differs from the last one, and compares only
+// them with the screen unless something else painted it. Whatever it shows must be exactly what
+// composing the whole board for that frame shows: after every step below the window is compared
+// with a window of its own in the same state whose first tick composes everything.
 class TickCells : public DenseScreen {
 protected:
     void SetUp() override {
         DenseScreen::SetUp();
-        // Only an exposed window is painted: the repaint below must really happen.
+        // Only an exposed window is painted: repaints below must really happen.
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
     }
+
     void TickAndCompareWithWhole(const char* step) {
         SCOPED_TRACE(step);
         const int flame = s_nFlameFrame;
         Tick();
         const QRect board = Device(QRect(0, 0, 660, 630));
-        const QImage changedCellsOnly = dlg->WindowImage().copy(board);
-        dlg->repaint();  // the screen was painted by someone else: the next tick starts afresh
-        s_nFlameFrame = flame;
-        Tick();
-        const QImage whole = dlg->WindowImage().copy(board);
+        const QImage shown = dlg->WindowImage().copy(board);
+        const QImage whole = WholeComposition(flame).copy(board);
+        ASSERT_EQ(shown.size(), whole.size());
         int differing = 0;
         QPoint first;
         for (int y = 0; y < whole.height(); ++y) {
             for (int x = 0; x < whole.width(); ++x) {
-                if (whole.pixel(x, y) == changedCellsOnly.pixel(x, y)) continue;
+                if (whole.pixel(x, y) == shown.pixel(x, y)) continue;
                 if (differing++ == 0) first = QPoint(x, y);
             }
         }
         EXPECT_EQ(differing, 0) << "first at device pixel " << first.x() << "," << first.y();
+    }
+
+    // The window picture of a new window in dlg's state after its first tick, drawn with flame
+    // frame `flame`.
+    QImage WholeComposition(int flame) {
+        CQuillfenDlg whole;
+        whole.OnInitDialog();
+        whole.m_board = dlg->m_board;
+        whole.m_nLastX = dlg->m_nLastX;
+        whole.m_nLastY = dlg->m_nLastY;
+        whole.m_nWinDirection = dlg->m_nWinDirection;
+        whole.m_nWinFrom = dlg->m_nWinFrom;
+        whole.m_nWinTo = dlg->m_nWinTo;
+        whole.m_nMoveResult = dlg->m_nMoveResult;
+        if (whole.m_nWinDirection != DIR_NONE) {
+            // A jingle that never ends: a worker that is never resumed stays active.
+            whole.m_pWinSoundThread = std::make_unique<CWinThread>(
+                [](void*) -> unsigned { return 0; }, nullptr);
+        }
+        if (const std::optional<QPoint> pointer = dlg->CursorClientPos()) {
+            QMouseEvent move(QEvent::MouseMove, QPointF(*pointer),
+                             QPointF(whole.mapToGlobal(*pointer)), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&whole, &move);
+        }
+        s_nFlameFrame = flame;
+        whole.OnTimer(TIMER_TICK);
+        return whole.WindowImage().copy();
     }
 };
 
@@ -153,6 +185,15 @@ TEST_F(TickCells, ShowWhatTheWholeBoardShows) {
     TickAndCompareWithWhole("hover over the last move in the corner");
     PointAt(-100, -100);
     TickAndCompareWithWhole("pointer left");
+    PointAtCell(6, 6);
+    Tick();
+    dlg->repaint();
+    TickAndCompareWithWhole("the window was painted: the hover marker comes back");
+    dlg->WindowImage().fill(Qt::magenta);
+    dlg->PresentNow(dlg->rect());
+    TickAndCompareWithWhole("something else painted over the whole window");
+    ClickFreeCell({5, 5});
+    TickAndCompareWithWhole("a stone played and answered, both drawn at once");
     dlg->m_board[BoardIndex(14, 14)] = NOSTONE;
     dlg->m_board[BoardIndex(8, 8)] = NOSTONE;
     dlg->m_nLastX = 0;
