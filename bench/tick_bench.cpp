@@ -78,6 +78,31 @@ void BM_TickAfterAPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TickAfterAPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// A tick right after a move: the human's stone and the computer's reply were each drawn at once.
+void BM_TickAfterAMove(benchmark::State& state) {
+    auto dlg = OpenWindow(state);
+    int order = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        do {
+            if (!dlg->m_bPlaying || dlg->m_nMoveResult != MOVE_GOES_ON) {
+                dlg->OnStartClicked();  // a game that ended starts again
+                dlg->OnTimer(TIMER_TICK);
+            }
+            // Intersections in a scattered order (37 and 225 share no factor).
+            int cell = 0;
+            do {
+                cell = (order++ * 37) % BOARD_CELLS;
+            } while (dlg->m_board[cell] != NOSTONE);
+            dlg->OnLButtonDown(0, QPoint(30 + 40 * (cell / BOARD_SIZE), 30 + 40 * (cell % BOARD_SIZE)));
+            QCoreApplication::processEvents();
+        } while (!dlg->m_bPlaying || dlg->m_nMoveResult != MOVE_GOES_ON);
+        state.ResumeTiming();
+        dlg->OnTimer(TIMER_TICK);
+    }
+}
+BENCHMARK(BM_TickAfterAMove)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // A running game that nobody touches: nothing changed since the last tick.
 void BM_TickIdleGame(benchmark::State& state) {
     auto dlg = OpenWindow(state);

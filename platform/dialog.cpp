@@ -257,6 +257,7 @@ void CDialog::paintEvent(QPaintEvent* event) {
         return;
     }
     ++m_nShownGeneration;
+    m_repainted += event->region();
     QPainter shown(&m_shownImage);
     shown.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : event->region()) {
@@ -293,6 +294,7 @@ void CDialog::ForgetShownImage() {
     // Nothing of the window picture is known to be on the screen: the next present shows all.
     m_shownImage.fill(Qt::transparent);
     ++m_nShownGeneration;
+    m_repainted = rect();
 }
 
 void CDialog::mousePressEvent(QMouseEvent* event) {

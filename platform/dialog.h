@@ -83,6 +83,10 @@ public:
     // changed it so far.
     const QImage& ShownImage() const { return m_shownImage; }
     std::uint64_t ShownGeneration() const { return m_nShownGeneration; }
+    // Where paints have changed the screen since ForgetRepaintedArea (logical coordinates; all
+    // of the window once what it shows is unknown).
+    const QRegion& RepaintedArea() const { return m_repainted; }
+    void ForgetRepaintedArea() { m_repainted = QRegion(); }
 
     // Moves the window with the pointer for as long as the left button stays down, starting
     // once the current handler has returned, as a click on a caption would.
@@ -128,6 +132,7 @@ private:
     // whole board), so presenting only changes compares against this, not the window picture.
     QImage m_shownImage;
     std::uint64_t m_nShownGeneration = 0;
+    QRegion m_repainted;
     QMenu m_systemMenu;
     bool m_bPresenting = false;
     bool m_bLeftDown = false;

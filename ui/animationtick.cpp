@@ -84,15 +84,15 @@ void CQuillfenDlg::OnTimer(int id) {
     }
 
     // Most ticks change a cell or two (the hover marker moved, the flames flickered): only
-    // those are redrawn into the last tick's picture. Only they can differ from the screen,
-    // unless something else painted the window since (a stone drawn at once, an expose): then
-    // the whole board is compared. At a new density the board is composed whole.
+    // those are redrawn into the last tick's picture and compared with the screen, together
+    // with whatever else was painted since (a stone drawn at once, an expose). At a new
+    // density the board is composed and compared whole.
     const QRegion boardArea(0, 0, width() - BUTTON_STRIP_WIDTH, height());
     const bool pictureKept = m_tickPicture && m_tickPicture->size() == WindowImage().size() &&
                              m_tickPicture->devicePixelRatio() == WindowRatio();
-    const bool screenKnown = pictureKept && m_lastTickFrame.shownGeneration == ShownGeneration();
     const QRegion redrawn =
         pictureKept ? TickChanges(m_lastTickFrame, frame) & boardArea : boardArea;
+    const QRegion compared = (redrawn | RepaintedArea()) & boardArea;
     CBoardPicture board =
         pictureKept ? RecomposeBoard(std::move(m_tickPicture), redrawn) : ComposeBoard();
     QPainter& surface = *board.surface;
@@ -110,7 +110,8 @@ void CQuillfenDlg::OnTimer(int id) {
 
     board.EndDrawing();
     // Only what changed since the last frame reaches the screen.
-    PresentChanged(*board.picture, screenKnown ? redrawn : boardArea);
+    PresentChanged(*board.picture, compared);
+    ForgetRepaintedArea();
     m_tickPicture = std::move(board.picture);
     m_lastTickFrame = frame;
     m_lastTickFrame.shownGeneration = ShownGeneration();
