@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "engine/random.h"
+#include "game/fiverun.h"
 #include "platform/winthread.h"
 
 namespace {
@@ -94,6 +97,37 @@ QImage DialogFixture::Composed() const {
     CBoardPicture board = dlg->ComposeBoard();
     board.EndDrawing();
     return *board.picture;
+}
+
+QImage DialogFixture::WholeComposition(int flame) const {
+    CQuillfenDlg whole;
+    whole.OnInitDialog();
+    // On the same screen, so at the same density.
+    whole.move(dlg->pos());
+    if (whole.screen() != dlg->screen()) whole.windowHandle()->setScreen(dlg->screen());
+    (void)QTest::qWaitFor(
+        [&] { return whole.WindowImage().devicePixelRatio() == dlg->WindowRatio(); });
+    EXPECT_EQ(whole.WindowImage().devicePixelRatio(), dlg->WindowRatio());
+    whole.m_board = dlg->m_board;
+    whole.m_nLastX = dlg->m_nLastX;
+    whole.m_nLastY = dlg->m_nLastY;
+    whole.m_nWinDirection = dlg->m_nWinDirection;
+    whole.m_nWinFrom = dlg->m_nWinFrom;
+    whole.m_nWinTo = dlg->m_nWinTo;
+    whole.m_nMoveResult = dlg->m_nMoveResult;
+    if (whole.m_nWinDirection != DIR_NONE) {
+        // A jingle that never ends: a worker that is never resumed stays active.
+        whole.m_pWinSoundThread =
+            std::make_unique<CWinThread>([](void*) -> unsigned { return 0; }, nullptr);
+    }
+    if (const std::optional<QPoint> pointer = dlg->CursorClientPos()) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(*pointer), QPointF(whole.mapToGlobal(*pointer)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&whole, &move);
+    }
+    s_nFlameFrame = flame;
+    whole.OnTimer(TIMER_TICK);
+    return whole.WindowImage().copy();
 }
 
 std::vector<QPoint> DialogFixture::DifferencesOutsideCell(CellPos marked) const {

@@ -39,6 +39,9 @@ protected:
     QRgb WindowPixel(int px, int py) const { return dlg->WindowImage().pixel(px, py); }
     // The board as painting composes it now: background and stones, nothing drawn over them.
     QImage Composed() const;
+    // The window picture a new window in dlg's state, on dlg's screen, shows after its first
+    // tick (which composes everything), with flame frame `flame` burning if a run burns.
+    QImage WholeComposition(int flame) const;
     // Client pixels of the left board area where the window differs from Composed(), outside
     // the cell square of `marked` (a marker's pixels there are allowed).
     std::vector<QPoint> DifferencesOutsideCell(CellPos marked) const;

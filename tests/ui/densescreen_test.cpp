@@ -1,16 +1,12 @@
 // The window on a dense screen: the test runs with QT_SCALE_FACTOR set (CTest runs it at 1.5
 // and at 2), so the window's device pixel ratio is that factor. Everything the window paints
 // itself must then be drawn at the screen's resolution, not enlarged from the 1x pictures.
-#include <QApplication>
-#include <QMouseEvent>
 #include <QTest>
 #include <cmath>
-#include <optional>
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
 #include "platform/resources.h"
-#include "platform/winthread.h"
 
 namespace {
 
@@ -126,7 +122,7 @@ protected:
         const int flame = s_nFlameFrame;
         Tick();
         const QRect board = Device(QRect(0, 0, 660, 630));
-        const QImage shown = dlg->WindowImage().copy(board);
+        const QImage shown = dlg->ShownImage().copy(board);
         const QImage whole = WholeComposition(flame).copy(board);
         ASSERT_EQ(shown.size(), whole.size());
         int differing = 0;
@@ -138,34 +134,6 @@ protected:
             }
         }
         EXPECT_EQ(differing, 0) << "first at device pixel " << first.x() << "," << first.y();
-    }
-
-    // The window picture of a new window in dlg's state after its first tick, drawn with flame
-    // frame `flame`.
-    QImage WholeComposition(int flame) {
-        CQuillfenDlg whole;
-        whole.OnInitDialog();
-        whole.m_board = dlg->m_board;
-        whole.m_nLastX = dlg->m_nLastX;
-        whole.m_nLastY = dlg->m_nLastY;
-        whole.m_nWinDirection = dlg->m_nWinDirection;
-        whole.m_nWinFrom = dlg->m_nWinFrom;
-        whole.m_nWinTo = dlg->m_nWinTo;
-        whole.m_nMoveResult = dlg->m_nMoveResult;
-        if (whole.m_nWinDirection != DIR_NONE) {
-            // A jingle that never ends: a worker that is never resumed stays active.
-            whole.m_pWinSoundThread = std::make_unique<CWinThread>(
-                [](void*) -> unsigned { return 0; }, nullptr);
-        }
-        if (const std::optional<QPoint> pointer = dlg->CursorClientPos()) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(*pointer),
-                             QPointF(whole.mapToGlobal(*pointer)), Qt::NoButton, Qt::NoButton,
-                             Qt::NoModifier);
-            QApplication::sendEvent(&whole, &move);
-        }
-        s_nFlameFrame = flame;
-        whole.OnTimer(TIMER_TICK);
-        return whole.WindowImage().copy();
     }
 };
 

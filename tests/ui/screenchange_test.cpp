@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "dialogfixture.h"
+#include "ui/animationtick.h"
 
 namespace {
 
@@ -64,6 +65,25 @@ protected:
         return differing;
     }
 
+    // Ticks, then counts the device pixels of the board where the screen differs from a window
+    // that composed everything in the same state.
+    int TickAndCountDifferencesFromWhole() {
+        const int flame = s_nFlameFrame;
+        Tick();
+        const QImage whole = WholeComposition(flame);
+        const QImage& shown = dlg->ShownImage();
+        EXPECT_EQ(whole.size(), shown.size());
+        if (whole.size() != shown.size()) return -1;
+        const QRect board = Device(QRect(0, 0, 660, 630));
+        int differing = 0;
+        for (int y = board.top(); y <= board.bottom(); ++y) {
+            for (int x = board.left(); x <= board.right(); ++x) {
+                differing += shown.pixel(x, y) != whole.pixel(x, y);
+            }
+        }
+        return differing;
+    }
+
     QScreen* plain = nullptr;
     QScreen* dense = nullptr;
 };
@@ -102,6 +122,31 @@ TEST_F(ScreenChange, TheGameFollowsTheWindowToADenserScreenAndBack) {
               onPlain.convertToFormat(QImage::Format_RGB32).copy(0, 0, 660, 630));
     PointAtCell(3, 3);
     EXPECT_EQ(dlg->cursor().pixmap().size() * 2, densePointer.size());
+}
+
+// Moves played on each screen, with the hover marker on, and the window carried across between
+// them: after every tick the screen shows what a window composing everything there shows.
+TEST_F(ScreenChange, MovesPlayedOnEitherSideOfATripShowNoTraces) {
+    Start();
+    ClickFreeCell({7, 7});
+    PointAtCell(3, 3);
+    EXPECT_EQ(TickAndCountDifferencesFromWhole(), 0) << "on the plain screen";
+    ClickFreeCell({4, 10});
+    PointAtCell(4, 10);  // a grey marker over the stone
+    EXPECT_EQ(TickAndCountDifferencesFromWhole(), 0) << "on the plain screen";
+
+    MoveTo(dense);
+    EXPECT_EQ(TickAndCountDifferencesFromWhole(), 0) << "just arrived on the dense screen";
+    ClickFreeCell({10, 3});
+    PointAtCell(6, 10);
+    EXPECT_EQ(TickAndCountDifferencesFromWhole(), 0) << "a move on the dense screen";
+    PointAt(-100, -100);
+    EXPECT_EQ(TickAndCountDifferencesFromWhole(), 0) << "the pointer left";
+
+    MoveTo(plain);
+    EXPECT_EQ(TickAndCountDifferencesFromWhole(), 0) << "back on the plain screen";
+    ClickFreeCell({11, 11});
+    EXPECT_EQ(TickAndCountDifferencesFromWhole(), 0) << "a move back on the plain screen";
 }
 
 }  // namespace
