@@ -44,17 +44,16 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--wm")
-    parser.add_argument("--scale", help="QT_SCALE_FACTOR for the game")
+    parser.add_argument("--scale", type=float, default=1.0, help="QT_SCALE_FACTOR for the game")
     args = parser.parse_args()
     missing = missing_tools("Xvfb", "xwininfo", "xdotool", "import", "xprop")
     if missing:
         print(f"SKIP: not installed: {', '.join(missing)}")
         return SKIP
 
-    screen = "2600x1800x24" if args.scale else "1280x900x24"
+    screen = "2600x1800x24" if args.scale > 1 else "1280x900x24"
     with Desktop(wm=args.wm, screen=screen) as desktop:
-        env = {"QT_SCALE_FACTOR": args.scale} if args.scale else {}
-        game = Game(desktop, args.program, env=env)
+        game = Game(desktop, args.program, scale=args.scale)
         game.wait_open()
         # The pointer rests outside the board, as when the user has gone away.
         desktop.move(*game.at(STRIP_GRIP))

@@ -198,17 +198,23 @@ def cpu_seconds(pid):
 
 
 class Game:
-    """The Quillfen process on a desktop and its 860 x 630 window."""
+    """The Quillfen process on a desktop and its 860 x 630 window; at QT_SCALE_FACTOR `scale`
+    the X window has that many screen pixels per window pixel, and `at` maps between them."""
 
-    def __init__(self, desktop, program, env=None):
+    def __init__(self, desktop, program, env=None, scale=1.0):
         self.desktop = desktop
-        self.process = desktop.spawn([program], env=dict({"QT_QPA_PLATFORM": "xcb"}, **(env or {})))
-        found = wait_for("the 860 x 630 window",
-                         lambda: desktop.find_window("Quillfen", WINDOW_SIZE))
+        self.scale = scale
+        env = dict({"QT_QPA_PLATFORM": "xcb"}, **(env or {}))
+        if scale != 1.0:
+            env["QT_SCALE_FACTOR"] = f"{scale:g}"
+        self.process = desktop.spawn([program], env=env)
+        size = tuple(round(n * scale) for n in WINDOW_SIZE)
+        found = wait_for(f"the {size[0]} x {size[1]} window",
+                         lambda: desktop.find_window("Quillfen", size))
         self.wid, self.left, self.top = found[0], found[1], found[2]
 
     def at(self, point):
-        return (self.left + point[0], self.top + point[1])
+        return (self.left + round(point[0] * self.scale), self.top + round(point[1] * self.scale))
 
     def position(self):
         _, x, y = self.desktop.info(self.wid)
