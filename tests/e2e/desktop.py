@@ -4,6 +4,8 @@ the game process, screenshots, pointer and keys, and the process's CPU time.
 Every wait is on a condition with a generous deadline, so a loaded machine only makes things
 slower. Used by the end-to-end tests and by bench/idle_cpu.py.
 """
+import contextlib
+import glob
 import os
 import random
 import re
@@ -43,6 +45,29 @@ def missing_tools(*tools):
     return [tool for tool in tools if shutil.which(tool) is None]
 
 
+def missing_for_weston(*tools):
+    """What a run under weston's X11 back end lacks: `tools`, the back end, Qt's Wayland plugin."""
+    missing = missing_tools("Xvfb", "xdotool", "import", "xwininfo", "xprop", "weston", *tools)
+    if not glob.glob("/usr/lib/*/weston/../libweston-*/x11-backend.so"):
+        missing.append("weston's X11 back end")
+    if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
+        missing.append("qt6-wayland")
+    return missing
+
+
+def from_ppm(data):
+    """(width, height, rgb bytes) of a binary PPM picture."""
+    m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+    return int(m.group(1)), int(m.group(2)), data[m.end():]
+
+
+def load_picture(path):
+    """A picture file (PNG, say) as (width, height, rgb bytes), through ImageMagick."""
+    out = subprocess.run(["/usr/bin/convert", path, "-depth", "8", "ppm:-"], check=True,
+                         capture_output=True, timeout=DEADLINE)
+    return from_ppm(out.stdout)
+
+
 def pixel(image, x, y):
     width, _, rgb = image
     i = 3 * (y * width + x)
@@ -55,6 +80,21 @@ def is_black_stone(rgb):
 
 def is_white_stone(rgb):
     return min(rgb) > 170  # the wood has little blue, a white stone a lot
+
+
+def stones_on(image, at):
+    """{(x, y): 'b' | 'w'} of the stones in `image`, where `at` maps a window point to its
+    pixel. Each intersection is read off the grid lines but well inside a stone."""
+    stones = {}
+    for x in range(15):
+        for y in range(15):
+            px, py = intersection(x, y)
+            rgb = pixel(image, *at((px + 8, py + 8)))
+            if is_black_stone(rgb):
+                stones[(x, y)] = "b"
+            elif is_white_stone(rgb):
+                stones[(x, y)] = "w"
+    return stones
 
 
 def is_wood(rgb):
@@ -113,6 +153,18 @@ class Desktop:
     def __enter__(self):
         return self
 
+    @contextlib.contextmanager
+    def photographed_on_failure(self, name):
+        """Saves what the screen showed when a check failed inside the block, for whoever reads
+        the failure, as $TMPDIR/`name`."""
+        try:
+            yield
+        except SystemExit:
+            shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), name)
+            self.grab(shot)
+            print(f"screen at the failure: {shot}")
+            raise
+
     def __exit__(self, *exc):
         self.close()
 
@@ -169,9 +221,7 @@ class Desktop:
         if path:
             self.run("/usr/bin/convert", self.shot, path)
         with open(self.shot, "rb") as f:
-            data = f.read()
-        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
-        return int(m.group(1)), int(m.group(2)), data[m.end():]
+            return from_ppm(f.read())
 
     def pointer(self):
         out = self.run("xdotool", "getmouselocation").stdout
@@ -231,23 +281,9 @@ class Game:
             return all(max(c) > 25 for c in corners)
         wait_for("the opening animation to end", fully_open)
 
-    def cell_pixel(self, image, x, y):
-        # Off the grid lines but well inside a stone.
-        px, py = intersection(x, y)
-        return pixel(image, *self.at((px + 8, py + 8)))
-
     def board(self, image=None):
         """{(x, y): 'b' | 'w'} of the stones on the screen."""
-        image = image or self.desktop.grab()
-        stones = {}
-        for x in range(15):
-            for y in range(15):
-                rgb = self.cell_pixel(image, x, y)
-                if is_black_stone(rgb):
-                    stones[(x, y)] = "b"
-                elif is_white_stone(rgb):
-                    stones[(x, y)] = "w"
-        return stones
+        return stones_on(image or self.desktop.grab(), self.at)
 
     def message_box(self):
         for wid, name, w, h in self.desktop.windows():

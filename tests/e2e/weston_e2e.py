@@ -15,7 +15,6 @@ Usage: weston_e2e.py path/to/quillfen [--backend wayland|xwayland|both]
 Exit status 77 means weston, its X11 back end, Xwayland or Qt's Wayland plugin is missing.
 """
 import argparse
-import glob
 import os
 import re
 import sys
@@ -24,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (EXIT_BUTTON, SKIP, START_BUTTON, WINDOW_SIZE, Desktop, intersection,  # noqa
-                     is_black_stone, is_white_stone, missing_tools, pixel, wait_for)
+                     missing_for_weston, pixel, stones_on, wait_for)
 
 SCREEN = (1280, 900)
 PANEL = 40  # weston's panel at the top shows a clock: left out of every comparison
@@ -198,17 +197,7 @@ class Run:
         return False
 
     def board(self):
-        image = self.desktop.grab()
-        stones = {}
-        for x in range(15):
-            for y in range(15):
-                px, py = intersection(x, y)
-                rgb = pixel(image, *self.at((px + 8, py + 8)))
-                if is_black_stone(rgb):
-                    stones[(x, y)] = "b"
-                elif is_white_stone(rgb):
-                    stones[(x, y)] = "w"
-        return stones
+        return stones_on(self.desktop.grab(), self.at)
 
     def bracket_is_red(self, cell):
         px, py = intersection(*cell)
@@ -274,11 +263,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--backend", choices=("wayland", "xwayland", "both"), default="both")
     args = parser.parse_args()
-    missing = missing_tools("Xvfb", "xdotool", "import", "xwininfo", "xprop", "weston", "Xwayland")
-    if not glob.glob("/usr/lib/*/weston/../libweston-*/x11-backend.so"):
-        missing.append("weston's X11 back end")
-    if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
-        missing.append("qt6-wayland")
+    missing = missing_for_weston("Xwayland")
     if missing:
         print(f"SKIP: not installed: {', '.join(missing)}")
         return SKIP
@@ -286,15 +271,10 @@ def main():
     backends = ("wayland", "xwayland") if args.backend == "both" else (args.backend,)
     with Desktop(screen=f"{SCREEN[0] + 100}x{SCREEN[1] + 100}x24") as desktop:
         weston = Weston(desktop)
-        try:
+        with desktop.photographed_on_failure("quillfen-weston-failure.png"):
             for backend in backends:
                 escape_right_after_start(desktop, weston, args.program, backend)
                 play_hover_and_exit(desktop, weston, args.program, backend)
-        except SystemExit:
-            shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "quillfen-weston-failure.png")
-            desktop.grab(shot)
-            print(f"screen at the failure: {shot}")
-            raise
     return 0
 
 

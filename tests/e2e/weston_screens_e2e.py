@@ -1,24 +1,28 @@
 #!/usr/bin/env python3
-"""The real window carried between two screens of different density under weston.
+"""The real window on two screens of different density under weston.
 
 weston runs natively on Wayland with its X11 back end and two outputs, side by side in a private
-Xvfb: "X1" at scale 1 (1280 x 900) and, to its right, "X2" at scale 2 (1100 x 800 desktop pixels
-shown in 2200 x 1600 screen pixels). A user:
+Xvfb: "X1" at scale 1 (1280 x 900) and, to its right, "X2" at scale 2 (1100 x 800 desktop
+pixels shown in 2200 x 1600 screen pixels). A user:
 
-1. starts the game on X1, starts a game and plays the centre intersection (answered);
-2. drags the window by its strip onto X2, in as many drags as it takes (while the button is
-   held, the pointer cannot leave the output it was pressed on);
-3. there sees the board drawn at the screen's resolution (a stone shades from screen pixel to
-   screen pixel, not in 2 x 2 blocks), plays an intersection (it lands where clicked and is
-   answered) and sees the red hover bracket where the pointer rests;
-4. drags the window back onto X1, sees the stones where they were, plays once more, and quits
-   with Escape (status 0).
+1. starts the game with the pointer on X2, where it opens: the board is the picture drawn for
+   ratio 2 (not the 1x one enlarged by the compositor); starts a game, plays (the stone lands
+   where clicked and is answered) and sees the red hover bracket where the pointer rests;
+2. drags the window by its strip onto X1, in as many drags as it takes (while the button is
+   held, the pointer cannot leave the output it was pressed on), sees the stones where they
+   were and plays there;
+3. drags it back onto X2, where the board is again the one drawn for ratio 2, plays once more,
+   and quits with Escape (status 0).
+
+weston 10 never tells a surface that it left the output it opened on, so Qt keeps that output's
+density for the window wherever it goes (the tests on the offscreen platform follow a real move
+to a screen of another density). Here every move must keep the game right: stones where they
+are, clicks landing on their intersection.
 
 Usage: weston_screens_e2e.py path/to/quillfen
 Exit status 77 means weston, its X11 back end or Qt's Wayland plugin is missing.
 """
 import argparse
-import glob
 import os
 import sys
 import tempfile
@@ -26,7 +30,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (SKIP, START_BUTTON, STRIP_GRIP, WINDOW_SIZE, Desktop, intersection,  # noqa
-                     is_black_stone, is_white_stone, missing_tools, pixel, wait_for)
+                     load_picture, missing_for_weston, pixel, stones_on, wait_for)
 
 # Outputs in desktop (logical) pixels, and where their X windows stand on the Xvfb screen.
 PLAIN = {"name": "X1", "left": 0, "width": 1280, "height": 900, "scale": 1, "x": 0}
@@ -35,6 +39,12 @@ PANEL = 40  # weston's panel (with a clock) at the top of each output, in deskto
 # A point on the board's wooden rim: a press there only drags (it is no intersection).
 BOARD_RIM = (8, 330)
 RED = (255, 0, 0)
+DENSE_BOARD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res",
+                           "bitmaps", "board@2x.png")
+# Mean difference per channel allowed between the screen and the board drawn for ratio 2. Shown
+# as it is, the picture matches exactly (0.00); the 1x board enlarged smoothly by Qt differs by
+# about 0.7, enlarged by the compositor by about 4.
+SAME_PICTURE = 0.2
 
 
 def same(a, b, tolerance=12):
@@ -99,22 +109,23 @@ class Weston:
 class Window:
     """The game's window, found by comparing the screen with the desktop without it."""
 
-    def __init__(self, desktop, desktop_image, process):
+    def __init__(self, desktop, desktop_image, process, out):
         self.desktop = desktop
         self.empty = desktop_image
         self.process = process
-        self.top = wait_for("the window's top", self.find_top, deadline=30)
+        self.top = wait_for("the window's top", lambda: self.find_top(out), deadline=30)
         self.left = wait_for("the window", self.find_left, deadline=30)
 
     def differs(self, image, lx, ly):
         x, y = screen_point(lx, ly)
         return not same(pixel(image, x, y), pixel(self.empty, x, y), 20)
 
-    def find_top(self):
-        """The first desktop row, below the panel, where the window shows on the plain output."""
+    def find_top(self, out):
+        """The first desktop row, below the panel, where the window shows on output `out`."""
         image = self.desktop.grab()
-        rows = [y for y in range(PANEL, PLAIN["height"])
-                if any(self.differs(image, x, y) for x in range(0, PLAIN["width"], 7))]
+        columns = range(out["left"], out["left"] + out["width"], 7)
+        rows = [y for y in range(PANEL, out["height"])
+                if any(self.differs(image, x, y) for x in columns)]
         if not rows or abs(rows[-1] - rows[0] + 1 - WINDOW_SIZE[1]) > 3:
             return None
         return rows[0]
@@ -146,17 +157,7 @@ class Window:
         return output_at(self.left) is out and output_at(self.left + WINDOW_SIZE[0] - 1) is out
 
     def board(self):
-        image = self.desktop.grab()
-        stones = {}
-        for x in range(15):
-            for y in range(15):
-                px, py = intersection(x, y)
-                rgb = pixel(image, *self.at((px + 8, py + 8)))
-                if is_black_stone(rgb):
-                    stones[(x, y)] = "b"
-                elif is_white_stone(rgb):
-                    stones[(x, y)] = "w"
-        return stones
+        return stones_on(self.desktop.grab(), self.at)
 
     def play(self, cell, stones_before):
         """Clicks `cell` and waits for it and the computer's answer. Returns the new position."""
@@ -202,85 +203,94 @@ class Window:
                          f"at x = {self.left}")
 
 
-def shaded_at_screen_resolution(image, window, cell):
-    """Whether a stone's inside changes from screen pixel to screen pixel: an enlarged picture
-    would repeat every pixel of a 2 x 2 block."""
-    px, py = intersection(*cell)
-    x0, y0 = window.at((px - 10, py - 10))
-    x1, _ = window.at((px + 10, py + 10))
-    pairs = repeated = 0
-    for y in range(y0, y0 + (x1 - x0)):
-        for x in range(x0 - x0 % 2, x1, 2):
-            pairs += 1
-            repeated += pixel(image, x, y) == pixel(image, x + 1, y)
-    return repeated < pairs / 2, repeated, pairs
+def difference_from_dense_board(image, window, stones):
+    """The mean difference per channel between the screen and the board picture drawn for
+    ratio 2, over the empty 2 x 2-cell blocks of the board's top left quarter (grid lines, star
+    point, grain). Drawn for the screen, they match; the 1x board enlarged blurs every line."""
+    dense = load_picture(DENSE_BOARD)
+    total = count = 0
+    for bx in range(0, 6, 2):
+        for by in range(0, 6, 2):
+            if any((x, y) in stones for x in range(bx, bx + 3) for y in range(by, by + 3)):
+                continue  # a stone or its marker reaches into the block
+            left, top = intersection(bx, by)
+            for ly in range(top, top + 80):
+                for lx in range(left, left + 80):
+                    x, y = window.at((lx, ly))
+                    for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1)):
+                        shown = pixel(image, x + dx, y + dy)
+                        drawn = pixel(dense, 2 * lx + dx, 2 * ly + dy)
+                        total += sum(abs(a - b) for a, b in zip(shown, drawn))
+                        count += 3
+    return total / count if count else None
+
+
+def check_dense_board(desktop, window, stones):
+    difference = difference_from_dense_board(desktop.grab(), window, stones)
+    if difference is None or difference > SAME_PICTURE:
+        raise SystemExit(f"FAIL: on X2 the board differs from the one drawn for ratio 2 by "
+                         f"{difference} per channel: enlarged, not drawn for the screen")
+    print(f"on X2 the board is the one drawn for ratio 2 (mean difference {difference:.2f} "
+          f"per channel)")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("program")
     args = parser.parse_args()
-    missing = missing_tools("Xvfb", "xdotool", "import", "xwininfo", "xprop", "weston")
-    if not glob.glob("/usr/lib/*/weston/../libweston-*/x11-backend.so"):
-        missing.append("weston's X11 back end")
-    if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
-        missing.append("qt6-wayland")
+    missing = missing_for_weston()
     if missing:
         print(f"SKIP: not installed: {', '.join(missing)}")
         return SKIP
 
-    with Desktop(screen="3500x1700x24") as desktop:
-        try:
-            weston = Weston(desktop)
-            empty = desktop.grab()
-            process = desktop.spawn([args.program], env=weston.env())
-            window = Window(desktop, empty, process)
-            if not window.on(PLAIN):
-                raise SystemExit(f"FAIL: the window opened at x = {window.left}, not on X1")
-            print(f"the window opened on X1 at ({window.left}, {window.top})")
-            time.sleep(1.5)  # the opening animation
-            desktop.click(*window.at(START_BUTTON))
-            wait_for("the new game", lambda: not window.board(), deadline=10)
-            time.sleep(0.3)
-            stones = window.play((7, 7), {})
+    with Desktop(screen="3500x1700x24") as desktop, \
+            desktop.photographed_on_failure("quillfen-screens-failure.png"):
+        weston = Weston(desktop)
+        # New windows open on the output under the pointer.
+        desktop.move(*screen_point(DENSE["left"] + DENSE["width"] - 20, DENSE["height"] - 20))
+        wait_for("the desktops to settle", weston.settled)
+        empty = desktop.grab()
+        process = desktop.spawn([args.program], env=weston.env())
+        window = Window(desktop, empty, process, DENSE)
+        if not window.on(DENSE):
+            raise SystemExit(f"FAIL: the window opened at x = {window.left}, not on X2")
+        print(f"the window opened on X2 at ({window.left}, {window.top})")
+        time.sleep(1.5)  # the opening animation
+        check_dense_board(desktop, window, {})
+        desktop.click(*window.at(START_BUTTON))
+        wait_for("the new game", lambda: not window.board(), deadline=10)
+        time.sleep(0.3)
+        stones = window.play((7, 7), {})
+        print("a click on X2 played (7, 7), answered")
+        empty_cell = next(c for c in ((12, 12), (2, 12), (12, 2)) if c not in stones)
+        desktop.move(*window.at(intersection(*empty_cell)))
+        px, py = intersection(*empty_cell)
+        wait_for("the red hover bracket on X2", lambda: same(
+            pixel(desktop.grab(), *window.at((px - 20, py - 15))), RED, 40), deadline=10)
 
-            window.carry_to(DENSE, DENSE["left"] + 60)
-            print(f"dragged onto X2: the window stands at ({window.left}, {window.top})")
-            wait_for("the stones on X2", lambda: window.board() == stones, deadline=10)
-            image = desktop.grab()
-            crisp, repeated, pairs = shaded_at_screen_resolution(image, window, (7, 7))
-            if not crisp:
-                raise SystemExit(f"FAIL: on X2 the stone at (7, 7) repeats {repeated} of {pairs} "
-                                 f"pixel pairs: enlarged, not drawn for the screen")
-            print(f"on X2 the stone shades at screen resolution ({repeated} of {pairs} pairs "
-                  f"repeat)")
-            cell = next(c for c in ((3, 3), (11, 3), (3, 11)) if c not in stones)
-            stones = window.play(cell, stones)
-            print(f"a click on X2 played {cell}, answered")
-            empty_cell = next(c for c in ((12, 12), (2, 12), (12, 2)) if c not in stones)
-            desktop.move(*window.at(intersection(*empty_cell)))
-            px, py = intersection(*empty_cell)
-            wait_for("the red hover bracket on X2", lambda: same(
-                pixel(desktop.grab(), *window.at((px - 20, py - 15))), RED, 40), deadline=10)
+        window.carry_to(PLAIN, 200)
+        print(f"dragged onto X1: the window stands at ({window.left}, {window.top})")
+        wait_for("the stones on X1", lambda: window.board() == stones, deadline=10)
+        cell = next(c for c in ((3, 3), (11, 3), (3, 11)) if c not in stones)
+        stones = window.play(cell, stones)
+        print(f"a click on X1 played {cell}, answered")
 
-            window.carry_to(PLAIN, 200)
-            print(f"dragged back onto X1: the window stands at ({window.left}, {window.top})")
-            wait_for("the stones back on X1", lambda: window.board() == stones, deadline=10)
-            cell = next(c for c in ((4, 4), (10, 4), (4, 10)) if c not in stones)
-            window.play(cell, stones)
-            print(f"a click on X1 played {cell}, answered")
+        window.carry_to(DENSE, DENSE["left"] + 60)
+        print(f"dragged back onto X2: the window stands at ({window.left}, {window.top})")
+        wait_for("the stones back on X2", lambda: window.board() == stones, deadline=10)
+        desktop.move(*screen_point(DENSE["left"] + DENSE["width"] - 20, DENSE["height"] - 20))
+        time.sleep(0.3)
+        check_dense_board(desktop, window, stones)
+        cell = next(c for c in ((4, 4), (10, 4), (4, 10)) if c not in stones)
+        window.play(cell, stones)
+        print(f"a click on X2 played {cell}, answered")
 
-            desktop.key("Escape")
-            wait_for("the program to end", lambda: process.poll() is not None, deadline=20)
-            if process.returncode != 0:
-                raise SystemExit(f"FAIL: the program ended with status {process.returncode}\n"
-                                 f"{process.stdout.read()}")
-            print("Escape ended the program with status 0")
-        except SystemExit:
-            shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "quillfen-screens-failure.png")
-            desktop.grab(shot)
-            print(f"screen at the failure: {shot}")
-            raise
+        desktop.key("Escape")
+        wait_for("the program to end", lambda: process.poll() is not None, deadline=20)
+        if process.returncode != 0:
+            raise SystemExit(f"FAIL: the program ended with status {process.returncode}\n"
+                             f"{process.stdout.read()}")
+        print("Escape ended the program with status 0")
     return 0
 
 

@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (CENTRE_CELL, EXIT_BUTTON, SKIP, START_BUTTON, STRIP_GRIP, Desktop, Game,
-                     intersection, is_black_stone, is_white_stone, missing_tools, wait_for)
+                     intersection, missing_tools, wait_for)
 
 
 def exchange_at_centre(game):
@@ -147,14 +147,8 @@ def main():
 
     with Desktop(wm=args.wm) as desktop:
         game = Game(desktop, args.program)
-        try:
+        with desktop.photographed_on_failure("quillfen-e2e-failure.png"):
             return play(args, game)
-        except SystemExit:
-            # What the screen showed when it went wrong, for whoever reads the failure.
-            shot = os.path.join(os.environ.get("TMPDIR", "/tmp"), "quillfen-e2e-failure.png")
-            desktop.grab(shot)
-            print(f"screen at the failure: {shot}")
-            raise
 
 
 def play(args, game):
