@@ -111,10 +111,10 @@ private:
     void ComputerReply();
     bool SearchReply();
     void DrawStoneNow(int x, int y);
-    // The bare board at the window's density, and the stones on it (those whose cell square
-    // meets `within`, or all when it is empty), drawn on a surface in board space.
+    // The bare board at the window's density, and the stones on it (all, or those whose cell
+    // square meets `within`), drawn on a surface in board space.
     QImage BoardBackground() const;
-    void DrawStones(QPainter& surface, const QRegion& within) const;
+    void DrawStones(QPainter& surface, const QRegion* within) const;
     // The window rectangle a stone, a flame or a cell's marker square at (x, y) covers.
     QRect CellSquare(int x, int y) const;
     // Where a tick's picture of `next` can differ from that of `last`.

@@ -35,7 +35,7 @@ QImage CQuillfenDlg::BoardBackground() const {
     return background;
 }
 
-void CQuillfenDlg::DrawStones(QPainter& surface, const QRegion& within) const {
+void CQuillfenDlg::DrawStones(QPainter& surface, const QRegion* within) const {
     const qreal ratio = WindowRatio();
     const int w = m_nCellWidth;
     const int h = m_nCellHeight;
@@ -47,7 +47,7 @@ void CQuillfenDlg::DrawStones(QPainter& surface, const QRegion& within) const {
         for (int y = 0; y < BOARD_SIZE; ++y) {
             const int id = StoneBitmap(m_board[BoardIndex(x, y)]);
             if (id == 0) continue;
-            if (!within.isEmpty() && !within.intersects(CellSquare(x, y))) continue;
+            if (within && !within->intersects(CellSquare(x, y))) continue;
             surface.drawImage(QPointF(x * w - w / 2, y * h - h / 2), id == 154 ? white : black);
         }
     }
@@ -64,7 +64,7 @@ CBoardPicture CQuillfenDlg::ComposeBoard() const {
     board.picture = std::make_unique<QImage>(BoardBackground());
     board.surface = std::make_unique<QPainter>(board.picture.get());
     board.surface->translate(m_nBoardLeft, m_nBoardTop);
-    DrawStones(*board.surface, {});
+    DrawStones(*board.surface, nullptr);
     return board;
 }
 
@@ -80,7 +80,7 @@ CBoardPicture CQuillfenDlg::RecomposeBoard(std::unique_ptr<QImage> picture,
     surface.drawImage(QPointF(0, 0), BoardBackground());
     surface.setCompositionMode(QPainter::CompositionMode_SourceOver);
     surface.translate(m_nBoardLeft, m_nBoardTop);
-    DrawStones(surface, area);
+    DrawStones(surface, &area);
     return board;
 }
 

@@ -139,6 +139,11 @@ protected:
 
 TEST_F(TickCells, ShowWhatTheWholeBoardShows) {
     Start();
+    PointAt(-100, -100);
+    TickAndCompareWithWhole("a new game, nothing marked");
+    dlg->WindowImage().fill(Qt::magenta);
+    dlg->PresentNow(dlg->rect());
+    TickAndCompareWithWhole("nothing to redraw, but something else painted the window");
     PointAtCell(3, 3);
     TickAndCompareWithWhole("hover on an empty intersection");
     PointAtCell(4, 3);
