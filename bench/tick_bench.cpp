@@ -78,6 +78,16 @@ void BM_TickAfterAPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_TickAfterAPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// What an expose costs: Qt repaints the whole window (the board composed again, the buttons over
+// it), for a running game with a stone on the board.
+void BM_ExposeRepaint(benchmark::State& state) {
+    auto dlg = OpenWindow(state);
+    dlg->OnLButtonDown(0, QPoint(310, 310));
+    dlg->OnTimer(TIMER_TICK);
+    for (auto _ : state) dlg->repaint();
+}
+BENCHMARK(BM_ExposeRepaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // A tick right after a move: the human's stone and the computer's reply were each drawn at once.
 void BM_TickAfterAMove(benchmark::State& state) {
     auto dlg = OpenWindow(state);

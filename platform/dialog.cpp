@@ -183,7 +183,6 @@ QRegion CDialog::PresentChanged(const QImage& given, const QRegion& area) {
                                ? given
                                : given.convertToFormat(m_windowImage.format());
     const int bytesPerPixel = picture.depth() / 8;
-    const qreal ratio = m_windowImage.devicePixelRatio();
     QRegion presented;
     for (const QRect& part : area) {
         const QRect within = DeviceRect(part).toAlignedRect() & picture.rect() &
@@ -196,13 +195,18 @@ QRegion CDialog::PresentChanged(const QImage& given, const QRegion& area) {
                         picture.constScanLine(y) + changed.left() * bytesPerPixel,
                         size_t(changed.width() * bytesPerPixel));
         }
-        // The logical rectangle that covers the changed device pixels.
-        presented += QRectF(changed.x() / ratio, changed.y() / ratio, changed.width() / ratio,
-                            changed.height() / ratio)
-                         .toAlignedRect();
+        presented += LogicalRect(changed);
     }
     if (!presented.isEmpty()) PresentNow(presented);
     return presented;
+}
+
+QRect CDialog::LogicalRect(const QRect& device) const {
+    // The logical rectangle that covers the device pixels.
+    const qreal ratio = m_windowImage.devicePixelRatio();
+    return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                  device.height() / ratio)
+        .toAlignedRect();
 }
 
 QRectF CDialog::DeviceRect(const QRect& logical) const {
@@ -257,7 +261,20 @@ void CDialog::paintEvent(QPaintEvent* event) {
         return;
     }
     ++m_nShownGeneration;
-    m_repainted += event->region();
+    if (m_bPresenting) {
+        // A present shows what its caller just drew there.
+        m_repainted += event->region();
+    } else {
+        // Qt asked for this paint (an expose, a button's repaint): note only what it really
+        // changes on the screen, found now while both pictures are at hand, so that the next
+        // present need not compare the whole window again.
+        for (const QRect& part : event->region()) {
+            const QRect device =
+                DeviceRect(part).toAlignedRect() & m_windowImage.rect() & m_shownImage.rect();
+            const QRect changed = ChangedRect(m_windowImage, m_shownImage, device);
+            if (!changed.isEmpty()) m_repainted += LogicalRect(changed);
+        }
+    }
     QPainter shown(&m_shownImage);
     shown.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : event->region()) {

@@ -119,8 +119,10 @@ private:
     // Window and shown pictures at the window's size and device pixel ratio.
     void AllocateWindowImages();
     void ForgetShownImage();
-    // A logical rectangle of the window in the window picture's device pixels.
+    // A logical rectangle of the window in the window picture's device pixels, and the logical
+    // rectangle that covers some device pixels.
     QRectF DeviceRect(const QRect& logical) const;
+    QRect LogicalRect(const QRect& device) const;
     void SetAnimationClip(const QRect& clip);
     void HideChildrenForAnimation();
     void ShowChildrenAfterAnimation();

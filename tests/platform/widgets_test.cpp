@@ -109,6 +109,49 @@ TEST(Dialog, AnimationsShowAndHideTheWindowFromThePrintPath) {
     platform::SetAnimationTimeScale(1.0);
 }
 
+// Paints its picture grey with one red square at `spot`.
+class SpotDialog : public CDialog {
+public:
+    void OnPaint() override {
+        QPainter painter(&WindowImage());
+        painter.fillRect(rect(), Qt::gray);
+        painter.fillRect(spot, Qt::red);
+    }
+    QRect spot{10, 10, 8, 8};
+};
+
+// What paints change on the screen is known, so that a present after them compares only that:
+// an expose notes where the picture really changed, a present what it presented, and a window
+// whose screen is unknown all of itself.
+TEST(Dialog, RepaintedAreaIsWherePaintsChangedTheScreen) {
+    SpotDialog dialog;
+    dialog.resize(200, 150);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(!dialog.RepaintedArea().isEmpty());
+    EXPECT_EQ(dialog.RepaintedArea().boundingRect(), dialog.rect()) << "first paint: all of it";
+
+    dialog.ForgetRepaintedArea();
+    dialog.repaint();
+    EXPECT_TRUE(dialog.RepaintedArea().isEmpty()) << "an expose that changed nothing";
+
+    dialog.spot = QRect(150, 100, 8, 8);
+    dialog.repaint();
+    const QRect both = QRect(10, 10, 8, 8).united(dialog.spot);
+    EXPECT_TRUE(both.contains(dialog.RepaintedArea().boundingRect()));
+    EXPECT_TRUE(dialog.RepaintedArea().contains(QPoint(12, 12)));
+    EXPECT_TRUE(dialog.RepaintedArea().contains(QPoint(152, 102)));
+    EXPECT_EQ(dialog.ShownImage(), dialog.WindowImage());
+
+    dialog.ForgetRepaintedArea();
+    QImage picture = dialog.WindowImage().copy();
+    QPainter(&picture).fillRect(QRect(40, 40, 5, 5), Qt::blue);
+    const QRegion presented = dialog.PresentChanged(picture, dialog.rect());
+    EXPECT_EQ(presented.boundingRect(), QRect(40, 40, 5, 5));
+    EXPECT_EQ(dialog.RepaintedArea().boundingRect(), QRect(40, 40, 5, 5));
+    EXPECT_TRUE(dialog.PresentChanged(picture, dialog.rect()).isEmpty()) << "shown already";
+}
+
 TEST(Dialog, SystemMenuOffersMinimiseAndCloseThenAppendedItems) {
     CDialog dialog;
     dialog.AppendMenu(MF_SEPARATOR, 0, {});
