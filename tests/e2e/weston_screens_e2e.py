@@ -14,10 +14,11 @@ pixels shown in 2200 x 1600 screen pixels). A user:
 3. drags it back onto X2, where the board is again the one drawn for ratio 2, plays once more,
    and quits with Escape (status 0).
 
-weston 10 never tells a surface that it left the output it opened on, so Qt keeps that output's
-density for the window wherever it goes (the tests on the offscreen platform follow a real move
-to a screen of another density). Here every move must keep the game right: stones where they
-are, clicks landing on their intersection.
+weston 10 does not tell a surface that has drawn a second frame that it left the output it
+opened on (a bare Qt window behaves the same), so Qt keeps that output's density for the window
+wherever it goes; the tests on the offscreen platform follow a real move to a screen of another
+density. Here every move must keep the game right: stones where they are, clicks landing on
+their intersection.
 
 Usage: weston_screens_e2e.py path/to/quillfen
 Exit status 77 means weston, its X11 back end or Qt's Wayland plugin is missing.
