@@ -260,7 +260,6 @@ void CDialog::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPointF(0, 0), m_animationFrame);
         return;
     }
-    ++m_nShownGeneration;
     if (m_bPresenting) {
         // A present shows what its caller just drew there.
         m_repainted += event->region();
@@ -310,7 +309,6 @@ void CDialog::AllocateWindowImages() {
 void CDialog::ForgetShownImage() {
     // Nothing of the window picture is known to be on the screen: the next present shows all.
     m_shownImage.fill(Qt::transparent);
-    ++m_nShownGeneration;
     m_repainted = rect();
 }
 

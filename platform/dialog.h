@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QRegion>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -79,10 +78,8 @@ public:
     // only the part that differs from what the window shows: an unchanged frame costs no
     // repaint. Returns the area presented (empty when nothing changed).
     QRegion PresentChanged(const QImage& given, const QRegion& area);
-    // What the screen shows now, as far as our paints put it there, and how many paints have
-    // changed it so far.
+    // What the screen shows now, as far as our paints put it there.
     const QImage& ShownImage() const { return m_shownImage; }
-    std::uint64_t ShownGeneration() const { return m_nShownGeneration; }
     // Where paints have changed the screen since ForgetRepaintedArea (logical coordinates; all
     // of the window once what it shows is unknown).
     const QRegion& RepaintedArea() const { return m_repainted; }
@@ -133,7 +130,6 @@ private:
     // the window picture beyond what a paint then shows (a paint of a small region composes the
     // whole board), so presenting only changes compares against this, not the window picture.
     QImage m_shownImage;
-    std::uint64_t m_nShownGeneration = 0;
     QRegion m_repainted;
     QMenu m_systemMenu;
     bool m_bPresenting = false;

@@ -70,14 +70,15 @@ void CQuillfenDlg::OnTimer(int id) {
         }
     }
 
-    // A tick that would draw what the screen already shows draws nothing: composing and
-    // comparing the board costs more than everything else a running game does while idle.
+    // A tick that would draw what the screen already shows draws nothing: the same frame as
+    // the last one, and nothing else painted over the board since.
     const bool burning = m_nWinDirection >= DIR_ROW && m_nWinDirection <= DIR_FALLING;
-    const TickFrame frame{m_board,          m_nLastX,    m_nLastY,
-                          hovered,          hoverColour, m_nWinDirection,
-                          m_nWinFrom,       m_nWinTo,    burning ? s_nFlameFrame : 0,
-                          ShownGeneration()};
-    if (frame == m_lastTickFrame) {
+    const TickFrame frame{m_board,         m_nLastX,        m_nLastY,  hovered,
+                          hoverColour,     m_nWinDirection, m_nWinFrom, m_nWinTo,
+                          burning ? s_nFlameFrame : 0};
+    const QRegion boardArea(0, 0, width() - BUTTON_STRIP_WIDTH, height());
+    const QRegion repainted = RepaintedArea() & boardArea;
+    if (frame == m_lastTickFrame && repainted.isEmpty()) {
         AdvanceFlameFrame();
         CDialog::OnTimer(id);
         return;
@@ -87,12 +88,11 @@ void CQuillfenDlg::OnTimer(int id) {
     // those are redrawn into the last tick's picture and compared with the screen, together
     // with whatever else was painted since (a stone drawn at once, an expose). At a new
     // density the board is composed and compared whole.
-    const QRegion boardArea(0, 0, width() - BUTTON_STRIP_WIDTH, height());
     const bool pictureKept = m_tickPicture && m_tickPicture->size() == WindowImage().size() &&
                              m_tickPicture->devicePixelRatio() == WindowRatio();
     const QRegion redrawn =
         pictureKept ? TickChanges(m_lastTickFrame, frame) & boardArea : boardArea;
-    const QRegion compared = (redrawn | RepaintedArea()) & boardArea;
+    const QRegion compared = redrawn | repainted;
     CBoardPicture board =
         pictureKept ? RecomposeBoard(std::move(m_tickPicture), redrawn) : ComposeBoard();
     QPainter& surface = *board.surface;
@@ -114,7 +114,6 @@ void CQuillfenDlg::OnTimer(int id) {
     ForgetRepaintedArea();
     m_tickPicture = std::move(board.picture);
     m_lastTickFrame = frame;
-    m_lastTickFrame.shownGeneration = ShownGeneration();
     CDialog::OnTimer(id);
 }
 

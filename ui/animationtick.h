@@ -4,7 +4,6 @@
 
 #include <QRgb>
 #include <array>
-#include <cstdint>
 #include <optional>
 
 #include "game/boardgeometry.h"
@@ -12,8 +11,8 @@
 extern int s_nFlameFrame;
 extern CellPos s_ptLastHover;
 
-// Everything a tick's picture is drawn from, and which paint of the screen it was shown after:
-// a tick whose frame equals the last one shown need not draw at all.
+// Everything a tick's picture is drawn from: a tick whose frame equals the last one shown, with
+// nothing else painted over the board since, need not draw at all.
 struct TickFrame {
     std::array<unsigned char, BOARD_CELLS> board{};
     int lastX = -2;
@@ -24,6 +23,5 @@ struct TickFrame {
     int winFrom = 0;
     int winTo = 0;
     int flameFrame = 0;
-    std::uint64_t shownGeneration = ~std::uint64_t{0};
     bool operator==(const TickFrame&) const = default;
 };
