@@ -1,8 +1,8 @@
 // Leaving the program, the window's system menu and the settings button.
 #include "app/dialogs/aboutdlg.h"
 #include "app/dialogs/settingdlg.h"
-#include "platform/messagebox.h"
-#include "platform/soundservice.h"
+#include "platform/window/messagebox.h"
+#include "platform/sound/soundservice.h"
 #include "quillfendlg.h"
 
 namespace {

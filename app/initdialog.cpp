@@ -1,7 +1,7 @@
 // OnInitDialog: system menu, icons, button pictures, size and position, the flame pictures, the
 // opening sound and the grow-from-centre animation.
-#include "platform/resources.h"
-#include "platform/soundservice.h"
+#include "platform/resources/resources.h"
+#include "platform/sound/soundservice.h"
 #include "quillfendlg.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/devicesound.h"
-#include "platform/soundservice.h"
+#include "platform/sound/devicesound.h"
+#include "platform/sound/soundservice.h"
 #include "quillfendlg.h"
 
 CQuillfenApp theApp;

@@ -5,7 +5,7 @@
 #include "engine/eveluation.h"
 #include "engine/movegenerator.h"
 #include "engine/searchengine.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/winthread.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "engine/boardtypes.h"
 #include "game/boardgeometry.h"
-#include "platform/dialog.h"
+#include "platform/window/dialog.h"
 #include "ui/animationtick.h"
 #include "ui/bitmaprgnbutton.h"
 #include "ui/boardpicture.h"

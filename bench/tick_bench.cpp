@@ -13,8 +13,9 @@
 
 #include "app/quillfendlg.h"
 #include "game/fiverun.h"
-#include "platform/dialog.h"
-#include "platform/soundservice.h"
+#include "platform/window/dialog.h"
+#include "platform/sound/recordingsoundbackend.h"
+#include "platform/sound/soundservice.h"
 
 namespace {
 

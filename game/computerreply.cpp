@@ -7,7 +7,7 @@
 #include "engine/openingreply.h"
 #include "engine/searchengine.h"
 #include "game/fiverun.h"
-#include "platform/soundservice.h"
+#include "platform/sound/soundservice.h"
 
 void CQuillfenDlg::ComputerReply() {
     if (m_moveHistory.size() == 1) {

@@ -1,6 +1,6 @@
 // The hit test and the pointer shape over the board.
 #include "app/quillfendlg.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 bool CQuillfenDlg::PixelToCell(CellPos& cell, int px, int py) const {
     return PixelToCellAt(Geometry(), px, py, cell);

@@ -8,8 +8,8 @@
 #include "engine/negascout_tt_hh.h"
 #include "engine/random.h"
 #include "game/fiverun.h"
-#include "platform/resources.h"
-#include "platform/soundservice.h"
+#include "platform/resources/resources.h"
+#include "platform/sound/soundservice.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "winthread.h"
+#include "platform/winthread.h"
 
 CWinThread::CWinThread(AFX_THREADPROC proc, void* param) : m_pProc(proc), m_pParam(param) {}
 

@@ -6,7 +6,7 @@
 
 #include "app/quillfendlg.h"
 #include "game/fiverun.h"
-#include "platform/soundservice.h"
+#include "platform/sound/soundservice.h"
 #include "platform/winthread.h"
 #include "ui/cellpictures.h"
 

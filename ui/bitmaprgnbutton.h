@@ -9,7 +9,7 @@
 #include <QBasicTimer>
 #include <QPoint>
 
-#include "platform/bitmapbutton.h"
+#include "platform/window/bitmapbutton.h"
 
 class CBitmapRgnButton : public CBitmapButton {
 public:

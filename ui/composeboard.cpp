@@ -1,7 +1,7 @@
 // The board picture: the background with a stone on every occupied intersection, and how it
 // reaches the window on a paint request and on the print path of the window animations.
 #include "app/quillfendlg.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "ui/cellpictures.h"
 
 namespace {

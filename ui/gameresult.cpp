@@ -1,8 +1,8 @@
 // The end of a game: the jingle's worker and the message that tells the human how it went.
 #include "app/quillfendlg.h"
 #include "game/fiverun.h"
-#include "platform/messagebox.h"
-#include "platform/soundservice.h"
+#include "platform/window/messagebox.h"
+#include "platform/sound/soundservice.h"
 
 unsigned CQuillfenDlg::WinSoundThreadProc(void*) {
     // Plays to its end: the winning run burns for exactly as long.

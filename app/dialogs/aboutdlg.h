@@ -1,7 +1,7 @@
 // The About box (dialog template 100): the icon, the program's name and version, and OK.
 #pragma once
 
-#include "platform/templatedialog.h"
+#include "platform/window/templatedialog.h"
 
 class CAboutDlg : public CTemplateDialog {
 public:

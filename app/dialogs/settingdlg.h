@@ -7,7 +7,7 @@
 
 #include <QObject>
 
-#include "platform/templatedialog.h"
+#include "platform/window/templatedialog.h"
 
 inline constexpr int IDC_FIRST_HAND = 1001;
 inline constexpr int IDC_SECOND_HAND = 1002;

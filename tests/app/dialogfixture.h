@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "app/quillfendlg.h"
-#include "platform/messagebox.h"
-#include "platform/soundservice.h"
+#include "platform/window/messagebox.h"
+#include "platform/sound/recordingsoundbackend.h"
+#include "platform/sound/soundservice.h"
 
 class DialogFixture : public ::testing::Test {
 protected:

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "dialogfixture.h"
-#include "platform/pulsesoundbackend.h"
-#include "platform/resources.h"
-#include "platform/wave.h"
+#include "platform/sound/pulse/pulsesoundbackend.h"
+#include "platform/resources/resources.h"
+#include "platform/sound/wave.h"
 
 namespace {
 

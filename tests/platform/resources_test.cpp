@@ -1,6 +1,6 @@
 // Resources for a device pixel ratio: which drawn scale serves which screen, that the picture
 // carries its ratio and keeps its device-independent size, and that ratio 1 changes nothing.
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 #include <gtest/gtest.h>
 

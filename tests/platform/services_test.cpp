@@ -10,11 +10,12 @@
 #include <QWindow>
 #include <thread>
 
-#include "platform/audiosinkbackend.h"
-#include "platform/messagebox.h"
-#include "platform/resources.h"
-#include "platform/soundservice.h"
-#include "platform/wave.h"
+#include "platform/sound/qt/audiosinkbackend.h"
+#include "platform/window/messagebox.h"
+#include "platform/resources/resources.h"
+#include "platform/sound/recordingsoundbackend.h"
+#include "platform/sound/soundservice.h"
+#include "platform/sound/wave.h"
 #include "platform/winthread.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Reading WAVE files into the one format the audio sink plays.
-#include "platform/wave.h"
+#include "platform/sound/wave.h"
 
 #include <gtest/gtest.h>
 

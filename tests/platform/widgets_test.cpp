@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QTest>
 
-#include "platform/bitmapbutton.h"
-#include "platform/dialog.h"
-#include "platform/resources.h"
+#include "platform/window/bitmapbutton.h"
+#include "platform/window/dialog.h"
+#include "platform/resources/resources.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 namespace {
 

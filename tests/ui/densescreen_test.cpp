@@ -6,7 +6,7 @@
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 namespace {
 

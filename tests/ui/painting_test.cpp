@@ -4,7 +4,7 @@
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 #include "platform/winthread.h"
 #include "ui/animationtick.h"
 #include "ui/cellpictures.h"

@@ -12,7 +12,7 @@
 
 #include "dialogtestsupport.h"
 #include "modalresponder.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 
 #include <memory>
 
-#include "soundservice.h"
+#include "platform/sound/soundservice.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "messagebox.h"
+#include "platform/window/messagebox.h"
 
 #include <QMessageBox>
 #include <QPushButton>

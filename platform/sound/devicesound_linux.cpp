@@ -1,7 +1,7 @@
-#include "devicesound.h"
+#include "platform/sound/devicesound.h"
 
-#include "audiosinkbackend.h"
-#include "pulsesoundbackend.h"
+#include "platform/sound/qt/audiosinkbackend.h"
+#include "platform/sound/pulse/pulsesoundbackend.h"
 
 namespace platform {
 

@@ -1,8 +1,8 @@
-#include "bitmapbutton.h"
+#include "platform/window/bitmapbutton.h"
 
 #include <QPainter>
 
-#include "resources.h"
+#include "platform/resources/resources.h"
 
 CBitmapButton::CBitmapButton(QWidget* parent) : QAbstractButton(parent) {
     setFocusPolicy(Qt::StrongFocus);

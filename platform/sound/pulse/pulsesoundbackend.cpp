@@ -1,4 +1,4 @@
-#include "pulsesoundbackend.h"
+#include "platform/sound/pulse/pulsesoundbackend.h"
 
 #include <pulse/context.h>
 #include <pulse/proplist.h>
@@ -10,8 +10,8 @@
 #include <QByteArray>
 #include <cstring>
 
-#include "resources.h"
-#include "wave.h"
+#include "platform/resources/resources.h"
+#include "platform/sound/wave.h"
 
 namespace platform {
 namespace {

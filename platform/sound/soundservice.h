@@ -6,10 +6,8 @@
 // tests, which have no sound card and must not wait for real time.
 #pragma once
 
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <vector>
 
 namespace platform {
 
@@ -48,37 +46,5 @@ std::shared_ptr<ISoundBackend> CurrentSoundBackend();
 // every PlaySound call in progress has returned, the back end is destroyed here, on the calling
 // thread. Call it on the thread that made the back end: its audio objects belong there.
 void ShutdownSound();
-
-struct SoundRecord {
-    int id;
-    bool synchronous;
-    bool operator==(const SoundRecord&) const = default;
-};
-
-// Records what was played instead of playing it. Synchronous sounds can be held, so a test
-// decides when the jingle "ends" without waiting for it; closing releases them.
-class CRecordingSoundBackend : public ISoundBackend {
-public:
-    void PlayAsync(int id) override;
-    void PlaySync(int id) override;
-    void Close() override;
-    bool IsClosed() const;
-
-    std::vector<SoundRecord> Records() const;
-    std::vector<int> Ids() const;  // every sound, in the order played
-    void Clear();
-
-    // While held, PlaySync records its sound and then blocks until released.
-    void HoldSynchronous(bool hold);
-    int SynchronousInProgress() const;
-
-private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_released;
-    std::vector<SoundRecord> m_records;
-    bool m_bHold = false;
-    bool m_bClosed = false;
-    int m_nSyncInProgress = 0;
-};
 
 }  // namespace platform

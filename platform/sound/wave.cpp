@@ -1,4 +1,4 @@
-#include "wave.h"
+#include "platform/sound/wave.h"
 
 #include <QtEndian>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "resources.h"
+#include "platform/resources/resources.h"
 
 #include <QFile>
 #include <QHash>
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <functional>
 
-#include "wave.h"
+#include "platform/sound/wave.h"
 
 // The generated initialiser lives in a static library; naming it here keeps the linker from
 // dropping the compiled resources.

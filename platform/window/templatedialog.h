@@ -13,7 +13,7 @@
 #include <map>
 #include <span>
 
-#include "platform/messagebox.h"
+#include "platform/window/messagebox.h"
 
 class QAbstractButton;
 

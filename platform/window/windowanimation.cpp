@@ -10,7 +10,7 @@
 #include <atomic>
 #include <cmath>
 
-#include "dialog.h"
+#include "platform/window/dialog.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "audiosinkbackend.h"
+#include "platform/sound/qt/audiosinkbackend.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <mutex>
 
-#include "resources.h"
-#include "wave.h"
+#include "platform/resources/resources.h"
+#include "platform/sound/wave.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,7 @@
-#include "templatedialog.h"
+#include "platform/window/templatedialog.h"
 
 #include <QButtonGroup>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
@@ -9,7 +10,7 @@
 #include <QRadioButton>
 #include <QString>
 
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 namespace platform {
 
@@ -18,7 +19,18 @@ constexpr int STANDARD_ICON_SIZE = 32;
 
 namespace {
 
-constexpr const char* DIALOG_FACE = "WenQuanYi Micro Hei";
+// The dialogs' face: Windows' own Chinese interface face where it exists (every Windows since
+// Vista has it), else the one Debian ships for Chinese.
+QString DialogFace() {
+    static const QString face = [] {
+        for (const char* candidate : {"Microsoft YaHei UI", "Microsoft YaHei"}) {
+            const QString family = QString::fromLatin1(candidate);
+            if (QFontDatabase::hasFamily(family)) return family;
+        }
+        return QStringLiteral("WenQuanYi Micro Hei");
+    }();
+    return face;
+}
 
 // Font sizes are set in pixels for a 96-dpi screen, so that text and the pixel-exact base units
 // stay in proportion on any screen.
@@ -29,7 +41,7 @@ int PointsToPixels(int pointSize) {
 }  // namespace
 
 QFont DialogFont(int pointSize) {
-    QFont font(QString::fromLatin1(DIALOG_FACE));
+    QFont font(DialogFace());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(PointsToPixels(pointSize));
     font.setWeight(QFont::Normal);

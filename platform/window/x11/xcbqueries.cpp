@@ -1,4 +1,4 @@
-#include "windowsystem.h"
+#include "platform/window/x11/xcbqueries.h"
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -78,18 +78,3 @@ void CancelWindowManagerMove(const QWidget& window) {
 }
 
 }  // namespace platform::x11
-
-namespace platform {
-
-bool WindowSystemComposites() {
-    const QString name = QGuiApplication::platformName();
-    if (name.startsWith(QLatin1String("wayland"))) return true;
-    if (name == QLatin1String("xcb")) return x11::CompositingManagerRuns();
-    return false;
-}
-
-bool CanPlaceWindows() {
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-}  // namespace platform

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "soundservice.h"
+#include "platform/sound/soundservice.h"
 
 namespace platform {
 

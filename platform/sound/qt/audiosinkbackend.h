@@ -12,7 +12,7 @@
 #include <memory>
 #include <mutex>
 
-#include "soundservice.h"
+#include "platform/sound/soundservice.h"
 
 class QAudioSink;
 
