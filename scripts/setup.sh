@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillfen needs to build, run and test, but only those missing.
-# Works as root, or as a normal user with sudo.
+# Works as root, or as a normal user with sudo. With --windows, also what builds and tests the
+# Windows programs: the mingw-w64 cross compiler, wine, NSIS and a font with Chinese for wine.
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,13 @@ packages=(
   python3
   desktop-file-utils appstream dpkg-dev
 )
+
+if [[ "${1:-}" == --windows ]]; then
+  packages+=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64 nsis xz-utils dpkg-dev patch
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -54,9 +54,9 @@ void CPlaySoundBackend::PlaySync(int id) {
     if (file.isEmpty()) return;
 
     const auto started = std::chrono::steady_clock::now();
-    const BOOL played = Play(file, SND_SYNC);
-    if (played) return;  // played to its end, or cut short by a later sound or the stop
-    // No device took it: take the sound's length anyway, unless something cuts it short.
+    Play(file, SND_SYNC);
+    // Played to its end, cut short by a later sound or the stop, or, where no device took it,
+    // back at once: then the sound's length is waited out, unless something cuts it short too.
     lock.lock();
     m_stopped.wait_until(lock, started + LengthOf(file),
                          [&] { return m_bClosed || m_nAsyncCount != asyncCount; });

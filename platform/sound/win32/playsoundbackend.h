@@ -5,7 +5,7 @@
 // once and replaces whatever plays, and a synchronous one returns when it has played or when a
 // later sound (from any thread) or a stop has cut it short. Where the system has no sound device
 // it returns at once; the jingle then still takes its length, as on the other back ends, so that
-// a winning run burns for as long as it would with sound.
+// a winning run burns for as long as it would with sound, and a later sound still cuts it short.
 #pragma once
 
 #include <QByteArray>
