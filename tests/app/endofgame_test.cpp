@@ -201,7 +201,8 @@ TEST_F(EndOfGame, ANewGameAfterTheMessageClearsTheBoard) {
     EXPECT_EQ(dlg->ShownImage().copy(board), Composed().copy(board));
 }
 
-TEST_F(EndOfGame, BeforeAnyGameAPaintMarksNothing) {
+// Wiring: before any game a paint adds no marker to the composed board.
+TEST_F(EndOfGame, BeforeAnyGameAPaintAddsNothingToTheComposedBoard) {
     dlg->WindowImage().fill(Qt::magenta);
     dlg->OnPaint();
     EXPECT_EQ(dlg->WindowImage(), Composed());
