@@ -53,8 +53,8 @@ TEST_F(Shell, DisabledButtonsShowTheirDisabledFaces) {
     for (const Face& face : faces) {
         face.button->setEnabled(false);
         const QImage shown = face.button->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, platform::LoadBitmapResource(face.picture)
-                             .convertToFormat(QImage::Format_RGB32))
+        EXPECT_EQ(shown,
+                  platform::LoadBitmapResource(face.picture).convertToFormat(QImage::Format_RGB32))
             << face.picture;
     }
 }

@@ -128,8 +128,8 @@ TEST(FiveRun, RunCellsReconstructEachDirection) {
 // whichever of them was judged.
 TEST(FiveRun, RunCellsAreTheStonesOfTheFive) {
     const std::vector<std::vector<CellPos>> fives = {
-        {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}},    // rising
-        {{8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}},    // falling
+        {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}},         // rising
+        {{8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}},         // falling
         {{10, 14}, {11, 13}, {12, 12}, {13, 11}, {14, 10}},  // rising, against the corner
     };
     for (const auto& five : fives) {

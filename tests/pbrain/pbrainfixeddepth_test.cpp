@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "brainprocess.h"

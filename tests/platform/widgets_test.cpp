@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
-
 #include <QPainter>
 #include <QTest>
 

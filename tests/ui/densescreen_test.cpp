@@ -1,6 +1,6 @@
 // The window on a dense screen: the test runs with QT_SCALE_FACTOR set (CTest runs it at 1,
-// 1.25, 1.5, 2 and 3), so the window's device pixel ratio is that factor. Everything the window paints
-// itself must then be drawn at the screen's resolution, not enlarged from the 1x pictures.
+// 1.25, 1.5, 2 and 3), so the window's device pixel ratio is that factor. Everything the window
+// paints itself must then be drawn at the screen's resolution, not enlarged from the 1x pictures.
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -49,9 +49,9 @@ TEST_F(DenseScreen, EmptyBoardIsTheFinestBoardThatServesTheScreen) {
         EXPECT_EQ(shown, source.convertToFormat(QImage::Format_RGB32));
         return;
     }
-    const QImage expected = source.convertToFormat(QImage::Format_RGB32)
-                                .scaled(shown.size(), Qt::IgnoreAspectRatio,
-                                        Qt::SmoothTransformation);
+    const QImage expected =
+        source.convertToFormat(QImage::Format_RGB32)
+            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     ASSERT_EQ(shown.size(), (QSizeF(860, 630) * Ratio()).toSize());
     int worst = 0;
     for (int y = 0; y < shown.height(); ++y) {
