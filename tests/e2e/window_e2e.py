@@ -47,7 +47,7 @@ def drag_moves_the_window(game):
     grip = game.at(STRIP_GRIP)
     desktop.move(*grip)
     desktop.run("xdotool", "mousedown", "1")
-    time.sleep(0.3)  # a hand holds the button a moment before it moves
+    time.sleep(0.3)  # the pace of a hand: it holds the button a moment before it moves
     for step in range(1, 11):
         desktop.move(grip[0] - 6 * step, grip[1] - 4 * step)
         time.sleep(0.03)
