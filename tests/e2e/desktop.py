@@ -47,7 +47,8 @@ def start_button_greyed(image, at):
     begun: its plate's mean chroma is about 10, that of its other faces about 90. `at` maps a
     window point to the screen pixel that shows it (at any scale)."""
     left, top = START_BUTTON[0] - 27, START_BUTTON[1] - 15
-    samples = [pixel(image, *at((left + x, top + y))) for x in range(4, 51, 2) for y in range(4, 27, 2)]
+    samples = [pixel(image, *at((left + x, top + y)))
+               for x in range(4, 51, 2) for y in range(4, 27, 2)]
     return sum(max(p) - min(p) for p in samples) / len(samples) < 30
 
 
