@@ -4,7 +4,8 @@
 scripts/setup.sh installs every tool the tests need, so on a CI machine a skipped test means the
 set-up is broken, not that the test passed. The few skips expected on our machines are listed,
 each with its reason, in the list file: one line per test, "<CTest name> | <reason>"; a line
-that starts with '#' is a comment. Expected skips are printed at the end of the run, so they stay visible.
+that starts with '#' is a comment. Expected skips are printed at the end of the run, so they
+stay visible.
 
 Usage: check_skips.py <ctest JUnit file> <list of expected skips>
 """
