@@ -68,8 +68,7 @@ public:
     void ShowGameResult();
     static unsigned WinSoundThreadProc(void* param);
 
-    // The fields, in their fixed order. The buttons are the platform's bitmap button until the
-    // game's own image button takes their place.
+    // The fields, in their fixed order. The buttons are the game's own image push-button.
     QIcon m_hIcon;
     CBitmapRgnButton m_btnSetting;
     CBitmapRgnButton m_btnUndo;

@@ -6,14 +6,15 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev libxcb1-dev
   fonts-wqy-microhei fonts-dejavu-core
-  xvfb xauth xdotool x11-apps x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils imagemagick openbox
   qt6-wayland weston xwayland
-  pulseaudio pulseaudio-utils sox
+  pulseaudio pulseaudio-utils
   python3
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 if [[ "${1:-}" == --windows ]]; then

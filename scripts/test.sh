@@ -7,4 +7,6 @@ build=${QUILLFEN_BUILD_DIR:-"$root/build"}
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$build"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 900
+# QUILLFEN_TEST_RESULTS names a JUnit file for the results (CI reads the skips from it).
+ctest --output-on-failure -j "$(nproc)" --timeout 900 \
+  ${QUILLFEN_TEST_RESULTS:+--output-junit "$QUILLFEN_TEST_RESULTS"}

@@ -1,6 +1,7 @@
 // The main window's ways into its two small dialogs: the window menu's About item and the
 // settings button; and that nothing chosen in the settings changes the game.
 #include <QTest>
+#include <vector>
 
 #include "app/dialogs/settingdlg.h"
 #include "dialogfixture.h"
@@ -31,18 +32,24 @@ TEST_F(DialogRouting, OtherSystemCommandsOpenNoBox) {
 }
 
 TEST_F(DialogRouting, SettingsChangeNothing) {
-    CModalResponder responder([](QDialog& d) {
+    // Choose to move second against the strongest opponent, and confirm. The dialog is always
+    // closed; what was chosen is checked after it.
+    std::vector<int> chosen;
+    CModalResponder responder([&chosen](QDialog& d) {
         auto& settings = static_cast<CSettingDlg&>(d);
-        // Choose to move second against the strongest opponent, and confirm.
-        for (int id : {1002, 1007}) {
-            if (auto* radio = qobject_cast<QAbstractButton*>(settings.GetDlgItem(id)))
-                radio->click();
+        for (int id : {IDC_SECOND_HAND, IDC_OPPONENT_ULVETH}) {
+            auto* radio = qobject_cast<QAbstractButton*>(settings.GetDlgItem(id));
+            if (!radio) continue;
+            radio->click();
+            if (radio->isChecked()) chosen.push_back(id);
         }
         d.done(platform::IDOK);
     });
     ClickButton(dlg->m_btnSetting);
     ASSERT_EQ(responder.m_nAnswered, 1);
     EXPECT_EQ(responder.m_className, QStringLiteral("CSettingDlg"));
+    EXPECT_EQ(chosen, (std::vector<int>{IDC_SECOND_HAND, IDC_OPPONENT_ULVETH}))
+        << "a radio button is missing or could not be chosen";
 
     // The human still plays black and moves first; the computer answers.
     Start();

@@ -1,5 +1,6 @@
 // The end of a game: the run burns while the jingle plays, then the message ends the game.
 #include <QTest>
+#include <algorithm>
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
@@ -119,6 +120,70 @@ INSTANTIATE_TEST_SUITE_P(EndOfGame, FinalPosition,
                                            FinishedGame{"ComputerWin", COMPUTER_FOUR, {14, 0}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A five along a diagonal, off the centre, completed at one end: the flames burn on exactly its
+// stones (the last-move marker sits on one of them), not on their mirror image.
+struct DiagonalWin {
+    const char* name;
+    std::vector<CellPos> stones;  // black and white in turn, black first
+    CellPos winningClick;
+    std::vector<CellPos> run;
+    friend void PrintTo(const DiagonalWin& win, std::ostream* out) { *out << win.name; }
+};
+
+class BurningRun : public EndOfGame, public ::testing::WithParamInterface<DiagonalWin> {
+protected:
+    // The intersections whose cell square shows anything over the composed board but the
+    // last-move marker's blue, whose bracket reaches a pixel into the squares around it.
+    std::vector<CellPos> CellsDrawnOver() const {
+        const QImage composed = Composed().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = dlg->WindowImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<CellPos> cells;
+        for (int x = 0; x < BOARD_SIZE; ++x) {
+            for (int y = 0; y < BOARD_SIZE; ++y) {
+                bool drawn = false;
+                for (int py = 10 + 40 * y; py < 50 + 40 * y && !drawn; ++py) {
+                    for (int px = 10 + 40 * x; px < 50 + 40 * x && !drawn; ++px) {
+                        const QRgb pixel = shown.pixel(px, py);
+                        drawn = pixel != composed.pixel(px, py) && pixel != BLUE;
+                    }
+                }
+                if (drawn) cells.emplace_back(x, y);
+            }
+        }
+        return cells;
+    }
+};
+
+TEST_P(BurningRun, FlamesBurnOnTheStonesOfTheFive) {
+    const DiagonalWin& win = GetParam();
+    sound->HoldSynchronous(true);  // the jingle keeps playing, so the run keeps burning
+    Start();
+    Play(win.stones);
+    ClickCell(win.winningClick.first, win.winningClick.second);
+    PointAt(-100, -100);  // no hover marker
+    ASSERT_EQ(dlg->m_nMoveResult, MOVE_FIVE);
+    for (int frame = 0; frame < 3; ++frame) {
+        Tick();
+        std::vector<CellPos> expected = win.run;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(CellsDrawnOver(), expected) << "tick " << frame;
+    }
+    FinishJingle();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndOfGame, BurningRun,
+    ::testing::Values(
+        DiagonalWin{"RisingCompletedAtItsUpperEnd",
+                    {{2, 12}, {0, 14}, {3, 11}, {14, 0}, {4, 10}, {13, 0}, {5, 9}, {0, 0}},
+                    {6, 8},
+                    {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}}},
+        DiagonalWin{"FallingCompletedAtItsLowerEnd",
+                    {{9, 3}, {0, 14}, {10, 4}, {14, 0}, {11, 5}, {13, 14}, {12, 6}, {0, 0}},
+                    {8, 2},
+                    {{8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(EndOfGame, ANewGameAfterTheMessageClearsTheBoard) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));  // paints reach the screen
     Start();
@@ -136,7 +201,8 @@ TEST_F(EndOfGame, ANewGameAfterTheMessageClearsTheBoard) {
     EXPECT_EQ(dlg->ShownImage().copy(board), Composed().copy(board));
 }
 
-TEST_F(EndOfGame, BeforeAnyGameAPaintMarksNothing) {
+// Wiring: before any game a paint adds no marker to the composed board.
+TEST_F(EndOfGame, BeforeAnyGameAPaintAddsNothingToTheComposedBoard) {
     dlg->WindowImage().fill(Qt::magenta);
     dlg->OnPaint();
     EXPECT_EQ(dlg->WindowImage(), Composed());

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "dialogfixture.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -36,6 +37,25 @@ TEST_F(Shell, ButtonsSitAtTheirPlacesInTabOrder) {
         while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
         EXPECT_EQ(next, place.button);
         previous = place.button;
+    }
+}
+
+// Disabled, each button shows its greyed face; the exit button has none and shows its normal one.
+TEST_F(Shell, DisabledButtonsShowTheirDisabledFaces) {
+    struct Face {
+        CBitmapButton* button;
+        int picture;
+    };
+    const Face faces[] = {{&dlg->m_btnExit, 132},
+                          {&dlg->m_btnUndo, 135},
+                          {&dlg->m_btnStart, 139},
+                          {&dlg->m_btnSetting, 184}};
+    for (const Face& face : faces) {
+        face.button->setEnabled(false);
+        const QImage shown = face.button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown,
+                  platform::LoadBitmapResource(face.picture).convertToFormat(QImage::Format_RGB32))
+            << face.picture;
     }
 }
 

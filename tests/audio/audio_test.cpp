@@ -3,7 +3,8 @@
 // must arrive in full and the computer's stone sound after it. Also what a desktop mixer sees of
 // us, and the jingle's bounds: a stalled server, and the program's end.
 //
-// Skips (with the reason) where PulseAudio or its tools are missing or will not start.
+// Skips (with the reason) where PulseAudio or its tools are missing; a server of our own that
+// will not start, or a back end that cannot reach it, is a failure.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -120,7 +121,7 @@ protected:
         QElapsedTimer waited;
         waited.start();
         while (!QFile::exists(socket) && waited.elapsed() < 30000) QTest::qWait(50);
-        if (!QFile::exists(socket)) GTEST_SKIP() << "PulseAudio did not start";
+        ASSERT_TRUE(QFile::exists(socket)) << "our PulseAudio server did not start";
 
         // The program and the recorder both talk to our server only.
         qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
@@ -133,16 +134,16 @@ protected:
         m_recorder.start(
             "parec", {"-d", "nullsink.monitor", "--format=s16le", QString("--rate=%1").arg(RATE),
                       "--channels=1", "--latency-msec=20"});
-        if (!m_recorder.waitForStarted(10000)) GTEST_SKIP() << "parec did not start";
+        ASSERT_TRUE(m_recorder.waitForStarted(10000)) << "parec did not start";
 
         m_backend = platform::CPulseSoundBackend::Connect();
-        if (!m_backend) GTEST_SKIP() << "could not connect to our PulseAudio";
+        ASSERT_TRUE(m_backend) << "the sound back end could not connect to our PulseAudio";
         platform::SetSoundBackend(m_backend);
         // The recorder really records before the first sound.
         QFile recording(m_dir.path() + "/recording.raw");
         waited.restart();
         while (recording.size() < 4 * RATE / 10 && waited.elapsed() < 30000) QTest::qWait(20);
-        if (recording.size() == 0) GTEST_SKIP() << "parec records nothing";
+        ASSERT_GT(recording.size(), 0) << "parec records nothing from our server";
     }
 
     void TearDown() override {
@@ -169,6 +170,36 @@ protected:
         return QString::fromUtf8(pactl.readAllStandardOutput());
     }
 
+    // What parec has written so far; it keeps recording.
+    QByteArray RecordedSoFar() const {
+        QFile file(m_dir.path() + "/recording.raw");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Waits until the recording from sample `from` on holds sound (a 10 ms frame above the
+    // silence the null sink gives); returns the sample where it begins, or -1 after 30 s.
+    qsizetype WaitForSound(qsizetype from) const {
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            const std::vector<double> frames = Envelope(RecordedSoFar(), from);
+            for (std::size_t k = 0; k < frames.size(); ++k) {
+                if (frames[k] > SILENCE) return from + qsizetype(k) * FRAME;
+            }
+            QTest::qWait(10);
+        } while (waited.elapsed() < 30000);
+        return -1;
+    }
+
+    // Waits until the recording holds `samples` samples; false after 30 s.
+    bool WaitForRecording(qsizetype samples) const {
+        return QTest::qWaitFor([&] { return RecordedSoFar().size() / 2 >= samples; }, 30000);
+    }
+
+    static qsizetype ClipSamples(int id) { return platform::LoadWaveSamples(id, RATE).size() / 2; }
+
+    static constexpr double SILENCE = 50;  // RMS of a 10 ms frame, of 32767
+
     QByteArray Recording() {
         Stop(m_recorder);
         QFile file(m_dir.path() + "/recording.raw");
@@ -184,9 +215,16 @@ protected:
 TEST_F(RealAudioTest, NewGameSoundThenTheComputersStoneArriveInFull) {
     PointAt(-100, -100);  // off the board: no hover ticks cut into the sounds
     Start();
-    QTest::qWait(2300);  // the new-game sound (1.88 s) plays to its end
-    ClickCell(7, 7);     // answered at once with the opening reply and its sound
-    QTest::qWait(1000);
+    // The new-game sound plays to its end (the recording holds all of it, and half a second)...
+    const qsizetype newGameAt = WaitForSound(0);
+    ASSERT_GE(newGameAt, 0) << "the new-game sound never arrived";
+    ASSERT_TRUE(WaitForRecording(newGameAt + ClipSamples(164) + RATE / 2));
+    // ...before the stone, answered at once with the opening reply and its sound.
+    const qsizetype clickedAt = RecordedSoFar().size() / 2;
+    ClickCell(7, 7);
+    const qsizetype stoneAt = WaitForSound(clickedAt);
+    ASSERT_GE(stoneAt, 0) << "the stone sound never arrived";
+    ASSERT_TRUE(WaitForRecording(stoneAt + ClipSamples(157) + RATE / 2));
 
     const QByteArray pcm = Recording();
     const std::vector<double> rec = Envelope(pcm);
@@ -250,14 +288,17 @@ TEST_F(RealAudioTest, AStalledServerCannotHoldASynchronousSoundForEver) {
 TEST_F(RealAudioTest, ShuttingDownCutsTheJingleShort) {
     const qint64 jingleMs =
         platform::DurationUs(platform::LoadWaveSamples(161, RATE).size(), RATE) / 1000;
+    const qsizetype before = RecordedSoFar().size() / 2;
     QElapsedTimer elapsed;
     std::thread worker([&] {
         elapsed.start();
         platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
     });
-    QTest::qWait(300);
+    // The jingle is really playing (heard in the recording) before the program ends.
+    const bool heard = WaitForSound(before) >= 0;
     platform::ShutdownSound();
     worker.join();
+    ASSERT_TRUE(heard) << "the jingle never played";
     EXPECT_LT(elapsed.elapsed(), jingleMs) << "the jingle played to its end";
 }
 

@@ -2,7 +2,8 @@
 the game process, screenshots, pointer and keys, and the process's CPU time.
 
 Every wait is on a condition with a generous deadline, so a loaded machine only makes things
-slower. Used by the end-to-end tests and by bench/idle_cpu.py.
+slower. The only sleeps are the pace of a hand (a press held, a drag's steps) and the interval
+between two looks at a condition. Used by the end-to-end tests and by bench/idle_cpu.py.
 """
 import contextlib
 import glob
@@ -39,6 +40,44 @@ def wait_for(what, condition, deadline=DEADLINE, interval=0.1):
             return result
         time.sleep(interval)
     raise SystemExit(f"FAIL: timed out waiting for {what}")
+
+
+def start_button_greyed(image, at):
+    """Whether the start button shows its greyed face, which it does from the moment a game has
+    begun: its plate's mean chroma is about 10, that of its other faces about 90. `at` maps a
+    window point to the screen pixel that shows it (at any scale)."""
+    left, top = START_BUTTON[0] - 27, START_BUTTON[1] - 15
+    samples = [pixel(image, *at((left + x, top + y)))
+               for x in range(4, 51, 2) for y in range(4, 27, 2)]
+    return sum(max(p) - min(p) for p in samples) / len(samples) < 30
+
+
+def is_flame(rgb):
+    """The flames' saturated orange, unlike wood, stones and the markers' pure colours."""
+    r, g, b = rgb
+    return r > 200 and 40 < g < 190 and b < 60
+
+
+def burning(image, at):
+    """Whether a winning run burns: flames on some intersection of the board. The computer's
+    winning stone appears with its flames, on the same tick."""
+    for x in range(15):
+        for y in range(15):
+            px, py = intersection(x, y)
+            if sum(is_flame(pixel(image, *at((px + dx, py + dy))))
+                   for dx in range(-12, 13, 4) for dy in range(-12, 13, 4)) >= 3:
+                return True
+    return False
+
+
+def has_five(cells):
+    """Whether the intersections `cells` hold five or more in a row, in any direction."""
+    cells = set(cells)
+    for x, y in cells:
+        for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
+            if all((x + k * dx, y + k * dy) in cells for k in range(1, 5)):
+                return True
+    return False
 
 
 def missing_tools(*tools):
@@ -284,6 +323,9 @@ class Game:
     def board(self, image=None):
         """{(x, y): 'b' | 'w'} of the stones on the screen."""
         return stones_on(image or self.desktop.grab(), self.at)
+
+    def game_started(self):
+        return start_button_greyed(self.desktop.grab(), self.at)
 
     def message_box(self):
         for wid, name, w, h in self.desktop.windows():

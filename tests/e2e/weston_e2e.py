@@ -23,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (EXIT_BUTTON, SKIP, START_BUTTON, WINDOW_SIZE, Desktop, intersection,  # noqa
-                     missing_for_weston, pixel, stones_on, wait_for)
+                     missing_for_weston, pixel, start_button_greyed, stones_on, wait_for)
 
 SCREEN = (1280, 900)
 PANEL = 40  # weston's panel at the top shows a clock: left out of every comparison
@@ -108,7 +108,7 @@ class Run:
         wait_for("the desktop to settle", weston.settled)
         self.before = desktop.grab()
         self.process = desktop.spawn([program], env=weston.client_env(backend))
-        self.opening = self.photograph(2.0)
+        self.opening = self.photograph_until("the window to open and hold still", self.opened)
         if backend == "xwayland":
             # An X client: XWayland knows where it is (weston adds a shadow around it, which
             # a difference with the desktop would take for part of the window).
@@ -123,11 +123,24 @@ class Run:
         found = x_desktop.find_window("Quillfen", WINDOW_SIZE)
         return (found[1], found[2]) if found else None
 
-    def photograph(self, seconds):
-        shots, end = [], time.monotonic() + seconds
+    def photograph_until(self, what, done, deadline=30):
+        """Photographs the screen as fast as it can until done(shots) holds."""
+        shots, end = [], time.monotonic() + deadline
         while time.monotonic() < end:
             shots.append(self.desktop.grab())
-        return shots
+            if done(shots):
+                return shots
+        raise SystemExit(f"FAIL: timed out waiting for {what} ({len(shots)} photographs)")
+
+    def opened(self, shots):
+        """Something came onto the desktop and three photographs in a row show it unchanged."""
+        below = 3 * PANEL * SCREEN[0]  # the panel's clock may tick meanwhile
+        last = [shot[2][below:] for shot in shots[-3:]]
+        return len(last) == 3 and last[0] == last[1] == last[2] and \
+            last[2] != self.before[2][below:]
+
+    def ended(self, shots):
+        return self.process.poll() is not None
 
     def locate(self):
         """Top-left of the 860 x 630 rectangle where the screen now differs from the desktop."""
@@ -228,7 +241,8 @@ def play_hover_and_exit(desktop, weston, program, backend):
     print(f"{backend}: the window stands at ({run.left}, {run.top})")
     desktop.click(*run.at(START_BUTTON))
     wait_for("the new game's first tick", lambda: not run.board(), deadline=10)
-    time.sleep(0.3)
+    wait_for("the game to begin (the start button greyed)",
+             lambda: start_button_greyed(desktop.grab(), run.at), deadline=10)
     desktop.click(*run.at(intersection(7, 7)))
     stones = wait_for("the stone and its answer",
                       lambda: (lambda s: s if len(s) == 2 and s.get((7, 7)) == "b" else None)(
@@ -250,9 +264,9 @@ def play_hover_and_exit(desktop, weston, program, backend):
     # beyond the pressed button has changed on the screen, then take its default button, Yes.
     button = QRectLike(run.at((EXIT_BUTTON[0] - 40, EXIT_BUTTON[1] - 30)), 80, 60)
     wait_for("the exit question", lambda: run.differs_outside(final, button), deadline=30)
-    time.sleep(0.3)
+    wait_for("the exit question to settle", weston.settled)
     desktop.key("Return")
-    closing = run.photograph(2.2)
+    closing = run.photograph_until("the program to end after Yes", run.ended)
     run.check_animation(closing, final, "closing")
     run.wait_exit("the program to end after Yes")
     print(f"{backend}: 退出 and Yes shrank the window and ended with status 0")

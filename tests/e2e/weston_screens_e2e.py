@@ -31,7 +31,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (SKIP, START_BUTTON, STRIP_GRIP, WINDOW_SIZE, Desktop, intersection,  # noqa
-                     load_picture, missing_for_weston, pixel, stones_on, wait_for)
+                     load_picture, missing_for_weston, pixel, start_button_greyed, stones_on,
+                     wait_for)
 
 # Outputs in desktop (logical) pixels, and where their X windows stand on the Xvfb screen.
 PLAIN = {"name": "X1", "left": 0, "width": 1280, "height": 900, "scale": 1, "x": 0}
@@ -183,6 +184,8 @@ class Window:
         lo, hi = out["left"] + 4, out["left"] + out["width"] - 4
         end = min(max(lx + target_left - self.left, lo), hi)
         ly = self.top + point[1]
+        # At the pace of a hand: it comes to rest, presses, holds a moment, moves in steps, and
+        # comes to rest again before it lets go. What the drag did is then waited for.
         self.desktop.move(*screen_point(lx, ly))
         time.sleep(0.2)
         self.desktop.run("xdotool", "mousedown", "1")
@@ -227,11 +230,19 @@ def difference_from_dense_board(image, window, stones):
 
 
 def check_dense_board(desktop, window, stones):
-    difference = difference_from_dense_board(desktop.grab(), window, stones)
-    if difference is None or difference > SAME_PICTURE:
+    """Waits (30 s at most) until the board on X2 is the one drawn for ratio 2; once the
+    window has finished drawing itself, it stays so."""
+    seen = []
+
+    def drawn_for_the_screen():
+        seen.append(difference_from_dense_board(desktop.grab(), window, stones))
+        return seen[-1] is not None and seen[-1] <= SAME_PICTURE
+    try:
+        wait_for("the board drawn for ratio 2", drawn_for_the_screen, deadline=30)
+    except SystemExit:
         raise SystemExit(f"FAIL: on X2 the board differs from the one drawn for ratio 2 by "
-                         f"{difference} per channel: enlarged, not drawn for the screen")
-    print(f"on X2 the board is the one drawn for ratio 2 (mean difference {difference:.2f} "
+                         f"{seen[-1]} per channel: enlarged, not drawn for the screen") from None
+    print(f"on X2 the board is the one drawn for ratio 2 (mean difference {seen[-1]:.2f} "
           f"per channel)")
 
 
@@ -256,11 +267,11 @@ def main():
         if not window.on(DENSE):
             raise SystemExit(f"FAIL: the window opened at x = {window.left}, not on X2")
         print(f"the window opened on X2 at ({window.left}, {window.top})")
-        time.sleep(1.5)  # the opening animation
-        check_dense_board(desktop, window, {})
+        check_dense_board(desktop, window, {})  # once the opening animation is over
         desktop.click(*window.at(START_BUTTON))
         wait_for("the new game", lambda: not window.board(), deadline=10)
-        time.sleep(0.3)
+        wait_for("the game to begin (the start button greyed)",
+                 lambda: start_button_greyed(desktop.grab(), window.at), deadline=10)
         stones = window.play((7, 7), {})
         print("a click on X2 played (7, 7), answered")
         empty_cell = next(c for c in ((12, 12), (2, 12), (12, 2)) if c not in stones)
@@ -279,8 +290,8 @@ def main():
         window.carry_to(DENSE, DENSE["left"] + 60)
         print(f"dragged back onto X2: the window stands at ({window.left}, {window.top})")
         wait_for("the stones back on X2", lambda: window.board() == stones, deadline=10)
+        # The pointer leaves the board, and its hover bracket with it.
         desktop.move(*screen_point(DENSE["left"] + DENSE["width"] - 20, DENSE["height"] - 20))
-        time.sleep(0.3)
         check_dense_board(desktop, window, stones)
         cell = next(c for c in ((4, 4), (10, 4), (4, 10)) if c not in stones)
         window.play(cell, stones)

@@ -21,13 +21,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (CENTRE_CELL, EXIT_BUTTON, SKIP, START_BUTTON, STRIP_GRIP, Desktop, Game,
-                     intersection, missing_tools, wait_for)
+                     burning, has_five, intersection, missing_tools, wait_for)
 
 
 def exchange_at_centre(game):
     desktop = game.desktop
     desktop.click(*game.at(START_BUTTON))
-    time.sleep(0.2)  # the start button's first tick repaints the board; then the stone
+    wait_for("the game to begin (the start button greyed)", game.game_started)
     desktop.click(*game.at(intersection(*CENTRE_CELL)))
 
     def reply():
@@ -47,7 +47,7 @@ def drag_moves_the_window(game):
     grip = game.at(STRIP_GRIP)
     desktop.move(*grip)
     desktop.run("xdotool", "mousedown", "1")
-    time.sleep(0.3)  # a hand holds the button a moment before it moves
+    time.sleep(0.3)  # the pace of a hand: it holds the button a moment before it moves
     for step in range(1, 11):
         desktop.move(grip[0] - 6 * step, grip[1] - 4 * step)
         time.sleep(0.03)
@@ -58,26 +58,35 @@ def drag_moves_the_window(game):
         return start[0] - 60 <= x <= start[0] - 30 and start[1] - 40 <= y <= start[1] - 20
     wait_for(f"the window to be dragged from {start} towards {(start[0] - 60, start[1] - 40)}",
              dragged, deadline=10)
-    time.sleep(0.3)
-    dropped = game.position()
-    # Let go means let go: the window stays where it was dropped.
+    dropped = wait_for("the window to stand still", lambda: standing(game))
+    # Let go means let go: the window stays where it was dropped. The game begun after the
+    # pointer moved on shows that the move has been dealt with.
     desktop.move(grip[0] + 100, grip[1] + 50)
-    time.sleep(0.3)
+    game.left, game.top = dropped
+    start_game(game)
     if game.position() != dropped:
         raise SystemExit(f"FAIL: the window kept moving after the drag: {game.position()}")
-    game.refresh_position()
     print(f"dragged the window from {start} to {dropped}")
+
+
+def standing(game):
+    """The window's position when two looks 0.1 s apart agree, else None."""
+    first = game.position()
+    time.sleep(0.1)
+    return first if game.position() == first else None
 
 
 def start_game(game):
     game.desktop.click(*game.at(START_BUTTON))
+    wait_for("a new game (the start button greyed)", game.game_started)
     wait_for("a new, empty board", lambda: not game.board())
 
 
 def quick_clicks(game, clicks):
     """Clicks `clicks` empty intersections, each a move of a running game."""
     desktop = game.desktop
-    start_game(game)
+    if not game.game_started():
+        start_game(game)
     games = 1
     # Spread out, so that the human rarely makes five and the games stay long.
     order = [(x, y) for y in range(0, 15, 2) for x in range(0, 15, 3)]
@@ -89,39 +98,36 @@ def quick_clicks(game, clicks):
         desktop.click(*game.at(intersection(*cell)))
         wait_for(f"click {n + 1}'s stone at {cell}",
                  lambda: game.board().get(cell) == "b", deadline=20)
-        # A window stuck to the pointer would follow this move.
+        # A window stuck to the pointer would follow this move; its place is looked at once
+        # the answer (or the end message) has shown on the screen, after the move.
         desktop.move(*game.at((STRIP_GRIP[0], STRIP_GRIP[1] - 30 - 7 * (n % 5))))
-        time.sleep(0.15)
+        blacks = [c for c, colour in stones.items() if colour == "b"] + [cell]
+
+        def answered():
+            # A burning run hides its stones under flames; the answer that made five shows
+            # with its flames, and the end message follows the jingle.
+            if game.message_box():
+                return "over"
+            image = game.desktop.grab()
+            if burning(image, game.at):
+                return "over"
+            now = game.board(image)
+            return now if 2 * sum(1 for c in now.values() if c == "b") == len(now) else None
+
+        if has_five(blacks):
+            state = "over"  # the click made five: no answer comes, the message does
+        else:
+            state = wait_for(f"the reply to click {n + 1}", answered, deadline=20)
+        if state == "over":
+            wait_for("the end message", game.message_box, deadline=20)
         if game.position() != where:
             raise SystemExit(f"FAIL: after click {n + 1} the window follows the pointer: "
                              f"{where} -> {game.position()}")
-
-        def answered():
-            # A burning run hides its stones under flames; its end message follows the jingle.
-            if game.message_box():
-                return "over"
-            now = game.board()
-            return now if 2 * sum(1 for c in now.values() if c == "b") == len(now) else None
-
-        state = wait_for(f"the reply to click {n + 1}", answered, deadline=20)
-        # Flames can read as white stones; from five black stones on, give a five's message
-        # the time its jingle takes before calling the game still running.
-        if state != "over" and len(state) >= 10:
-            state = "over" if finished(game) else state
         if state == "over":
             game.answer_message()
             start_game(game)
             games += 1
     print(f"{clicks} quick clicks over {games} games: every one a stone, the window never stuck")
-
-
-def finished(game, jingle=2.5):
-    end = time.monotonic() + jingle
-    while time.monotonic() < end:
-        if game.message_box():
-            return True
-        time.sleep(0.1)
-    return False
 
 
 def quit_with_yes(game):

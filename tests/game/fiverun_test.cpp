@@ -25,6 +25,7 @@ struct RunCase {
     std::vector<CellPos> black;  // the judged stone is the first
     std::vector<CellPos> white;
     std::optional<FiveRun> run;
+    friend void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class FiveRunTest : public ::testing::TestWithParam<RunCase> {};
@@ -65,6 +66,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {{7, 7}, {5, 9}, {6, 8}, {8, 6}, {9, 5}},
                 {},
                 FiveRun{DIR_RISING, 5, 9}},
+        // Off the centre and judged at one end, so that mirrored ends would show.
+        RunCase{"rising diagonal judged at its upper end",
+                {{6, 8}, {2, 12}, {3, 11}, {4, 10}, {5, 9}},
+                {},
+                FiveRun{DIR_RISING, 2, 6}},
+        RunCase{"rising diagonal judged at its lower end",
+                {{9, 4}, {10, 3}, {11, 2}, {12, 1}, {13, 0}},
+                {},
+                FiveRun{DIR_RISING, 9, 13}},
+        RunCase{"rising diagonal judged beside its lower end",
+                {{2, 12}, {1, 13}, {3, 11}, {4, 10}, {5, 9}},
+                {},
+                FiveRun{DIR_RISING, 1, 5}},
+        RunCase{"falling diagonal judged at its lower end",
+                {{8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}},
+                {},
+                FiveRun{DIR_FALLING, 8, 12}},
+        RunCase{"falling diagonal judged at its upper end",
+                {{5, 9}, {1, 5}, {2, 6}, {3, 7}, {4, 8}},
+                {},
+                FiveRun{DIR_FALLING, 1, 5}},
         RunCase{"corner only along the falling diagonal",
                 {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}},
                 {},
@@ -95,6 +117,33 @@ TEST(FiveRun, RunCellsReconstructEachDirection) {
     EXPECT_EQ(RunCell(DIR_COLUMN, 3, 7, 9), CellPos(7, 3));
     EXPECT_EQ(RunCell(DIR_RISING, 5, 7, 7), CellPos(5, 9));
     EXPECT_EQ(RunCell(DIR_FALLING, 5, 7, 7), CellPos(5, 5));
+    // Off the centre, from a last stone at one end of the run.
+    EXPECT_EQ(RunCell(DIR_RISING, 2, 6, 8), CellPos(2, 12));
+    EXPECT_EQ(RunCell(DIR_RISING, 6, 6, 8), CellPos(6, 8));
+    EXPECT_EQ(RunCell(DIR_FALLING, 12, 8, 2), CellPos(12, 6));
+    EXPECT_EQ(RunCell(DIR_FALLING, 8, 8, 2), CellPos(8, 2));
+}
+
+// The referee's run and the cells the window rebuilds from it are the stones of the five,
+// whichever of them was judged.
+TEST(FiveRun, RunCellsAreTheStonesOfTheFive) {
+    const std::vector<std::vector<CellPos>> fives = {
+        {{2, 12}, {3, 11}, {4, 10}, {5, 9}, {6, 8}},         // rising
+        {{8, 2}, {9, 3}, {10, 4}, {11, 5}, {12, 6}},         // falling
+        {{10, 14}, {11, 13}, {12, 12}, {13, 11}, {14, 10}},  // rising, against the corner
+    };
+    for (const auto& five : fives) {
+        for (const auto& judged : five) {
+            const Board board = WithStones(five, BLACK);
+            const auto run = FindFiveRun(board.data(), judged.first, judged.second, BLACK);
+            ASSERT_TRUE(run.has_value());
+            std::vector<CellPos> cells;
+            for (int k = run->from; k <= run->to; ++k) {
+                cells.push_back(RunCell(run->direction, k, judged.first, judged.second));
+            }
+            EXPECT_EQ(cells, five) << "judged at " << judged.first << "," << judged.second;
+        }
+    }
 }
 
 }  // namespace

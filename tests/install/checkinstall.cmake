@@ -1,5 +1,4 @@
-# cmake -DBUILD_DIR=… -DPREFIX=… -DBINDIR=… -DDATADIR=… -DMANDIR=… [-DDESKTOP_FILE_VALIDATE=…]
-#       [-DAPPSTREAMCLI=…] -P checkinstall.cmake
+# cmake -DBUILD_DIR=… -DPREFIX=… -DBINDIR=… -DDATADIR=… -DMANDIR=… -P checkinstall.cmake
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -58,23 +57,24 @@ if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL "0000004
   message(FATAL_ERROR "${icon} is not a 64 × 64 PNG (header ${header})")
 endif()
 
-if(DESKTOP_FILE_VALIDATE)
-  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0 OR NOT output STREQUAL "")
-    message(FATAL_ERROR "desktop-file-validate rejects ${entry}:\n${output}")
-  endif()
-else()
-  message(STATUS "desktop-file-validate not found; the entry's syntax was not validated")
+# Both validators are looked up now, when the test runs, and are required (scripts/setup.sh
+# installs them): an entry nobody validated has not passed.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate NO_CACHE)
+find_program(APPSTREAMCLI appstreamcli NO_CACHE)
+if(NOT DESKTOP_FILE_VALIDATE OR NOT APPSTREAMCLI)
+  message(FATAL_ERROR "desktop-file-validate (desktop-file-utils) and appstreamcli (appstream) "
+                      "are needed to validate the menu entry and the AppStream data")
 endif()
 
-if(APPSTREAMCLI)
-  # --no-net: the screenshot's address is not fetched, so the check needs no network.
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "appstreamcli rejects ${metainfo}:\n${output}")
-  endif()
-else()
-  message(STATUS "appstreamcli not found; the AppStream data was not validated")
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${entry}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate rejects ${entry}:\n${output}")
+endif()
+
+# --no-net: the screenshot's address is not fetched, so the check needs no network.
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${metainfo}
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "appstreamcli rejects ${metainfo}:\n${output}")
 endif()

@@ -4,7 +4,7 @@
 Runs cpack on the build tree into a scratch folder, reads the control fields, checks that
 every file the package must carry is in it with its owner and permissions (and nothing else),
 unpacks it into a scratch folder and plays a short protocol session with the unpacked
-pbrain-quillfen, and, where lintian is installed, requires it to find no error.
+pbrain-quillfen, and requires lintian to find no error.
 
 Usage: check_deb.py <cpack> <build dir> <scratch dir>
 Exit status 77 means the tools it needs are missing (the test is then reported as skipped).
@@ -140,9 +140,6 @@ def play_session(root):
 
 
 def run_lintian(deb):
-    if shutil.which("lintian") is None:
-        print("lintian is not installed; not run")
-        return
     result = subprocess.run(["lintian", "--no-cfg", "--fail-on", "error", deb],
                             capture_output=True, text=True, timeout=300)
     report = result.stdout.strip()
@@ -155,7 +152,7 @@ def main():
     if len(sys.argv) != 4:
         raise SystemExit(__doc__)
     cpack, build_dir, scratch = sys.argv[1:]
-    for tool in ("dpkg-deb", "dpkg-shlibdeps"):
+    for tool in ("dpkg-deb", "dpkg-shlibdeps", "lintian"):
         if shutil.which(tool) is None:
             print(f"SKIP: {tool} is not installed")
             return 77

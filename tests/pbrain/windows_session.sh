@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows build of the brain, through the same pipe tests as the Linux one: builds
 # pbrain-quillfen.exe with Debian's mingw-w64 cross compiler and runs it under wine64.
-# Skips (status 77) when the cross compiler or wine64 is not installed; CI installs neither.
+# Skips (status 77) when the cross compiler or wine64 is not installed (scripts/setup.sh installs
+# both).
 #
 # Usage: windows_session.sh SOURCE_DIR WORK_DIR PBRAIN_TESTS
 set -euo pipefail
@@ -33,6 +34,13 @@ wineserver=$(dirname "$wine")/wineserver
 "$wineserver" -p || true  # already up after the first start: fine
 trap '"$wineserver" -k || true' EXIT
 
+# A run that passed but skipped a test has not shown that test: report it as skipped.
+log="$work_dir/session.log"
 PBRAIN_TEST_LAUNCHER="$wine" \
 PBRAIN_TEST_EXECUTABLE="$work_dir/build/pbrain/pbrain-quillfen.exe" \
-  "$pbrain_tests" --gtest_filter='PbrainSession*:*PbrainEngineWiring*:PbrainOpening*:PbrainFullBoard*:PbrainEndOfInput*:*PbrainMalformed*:PbrainSilentLines*:PbrainWithoutClock*:PbrainClock*:PbrainRules*'
+  "$pbrain_tests" --gtest_filter='PbrainSession*:*PbrainEngineWiring*:PbrainOpening*:PbrainFullBoard*:PbrainEndOfInput*:*PbrainMalformed*:PbrainSilentLines*:PbrainWithoutClock*:PbrainClock*:PbrainRules*' \
+  2>&1 | tee "$log"
+if grep -q '^\[  SKIPPED \]' "$log"; then
+  echo "SKIP: a test of the Windows session skipped"
+  exit 77
+fi

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <thread>
@@ -136,9 +137,11 @@ TEST(AudioSinkBackend, CloseCutsASynchronousSoundShort) {
         elapsed.start();
         backend.PlaySync(161);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Closed only once the sound has begun, or the test would not see it cut.
+    const bool begun = QTest::qWaitFor([&] { return backend.SynchronousInProgress() == 1; }, 30000);
     backend.Close();
     worker.join();
+    ASSERT_TRUE(begun) << "the synchronous sound never began";
     EXPECT_LT(elapsed.elapsed(), jingleMs);
 
     backend.PlaySync(161);  // closed: returns at once, and so does the asynchronous kind

@@ -1,6 +1,7 @@
 // The dialog window's services and the bitmap button, apart from the game.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QTest>
 
@@ -84,13 +85,23 @@ public:
 };
 
 TEST(Dialog, NumberedTimersStartRestartAndStop) {
+    constexpr int PERIOD_MS = 5;
+    constexpr int TICKS = 20;
     ProbeDialog dialog;
     EXPECT_FALSE(dialog.IsTimerRunning(1));
-    dialog.SetTimer(1, 5);
-    dialog.SetTimer(1, 5);  // restarting a running timer keeps one timer
+    dialog.SetTimer(1, PERIOD_MS);
+    QElapsedTimer clock;
+    clock.start();
+    dialog.SetTimer(1, PERIOD_MS);  // restarting a running timer keeps one timer
     EXPECT_TRUE(dialog.IsTimerRunning(1));
-    while (dialog.ticks.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    EXPECT_EQ(dialog.ticks.front(), 1);
+    // One timer ticks at most once a period, however busy the machine: TICKS ticks take at
+    // least TICKS periods (less a millisecond of rounding each); two timers would take half that.
+    while (int(dialog.ticks.size()) < TICKS) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const qint64 elapsedMs = clock.elapsed();
+    EXPECT_EQ(dialog.ticks, std::vector<int>(dialog.ticks.size(), 1));
+    EXPECT_GE(elapsedMs, TICKS * (PERIOD_MS - 1)) << dialog.ticks.size() << " ticks came too fast";
     dialog.KillTimer(1);
     dialog.KillTimer(1);
     EXPECT_FALSE(dialog.IsTimerRunning(1));

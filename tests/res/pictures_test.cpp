@@ -93,10 +93,13 @@ TEST_P(ButtonFaces, HoverIsBrighterAndPressedDarkerThanNormal) {
     EXPECT_LT(meanLuma(picture(QStringLiteral("bitmap/%1").arg(b.pressed)), all), normal - 5.0);
 }
 
-TEST_P(ButtonFaces, DisabledIsGreyed) {
+// The buttons with a face of their own for "disabled" (the exit button has none: the window
+// shows its normal face, which tests/app checks).
+class GreyedButtonFaces : public ButtonFaces {};
+
+TEST_P(GreyedButtonFaces, DisabledIsGreyed) {
     const ButtonCase& b = GetParam();
-    if (b.disabled == b.normal)
-        GTEST_SKIP() << "the exit button shows its normal face when disabled";
+    ASSERT_NE(b.disabled, b.normal);
     const QRect plate(4, 4, 47, 23);
     const double normal = meanChroma(picture(QStringLiteral("bitmap/%1").arg(b.normal)), plate);
     EXPECT_LT(meanChroma(picture(QStringLiteral("bitmap/%1").arg(b.disabled)), plate),
@@ -116,12 +119,18 @@ TEST_P(ButtonFaces, CornersMatchTheBackgroundBeneath) {
     }
 }
 
+const ButtonCase EXIT_FACES{"exit", 132, 133, 134, 132, {751, 309}};
+const ButtonCase GREYED_FACES[] = {{"undo", 136, 137, 138, 135, {749, 251}},
+                                   {"start", 140, 141, 142, 139, {749, 199}},
+                                   {"settings", 181, 182, 183, 184, {749, 139}}};
+const auto BUTTON_NAME = [](const auto& p) { return std::string(p.param.name); };
+
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonFaces,
-                         ::testing::Values(ButtonCase{"exit", 132, 133, 134, 132, {751, 309}},
-                                           ButtonCase{"undo", 136, 137, 138, 135, {749, 251}},
-                                           ButtonCase{"start", 140, 141, 142, 139, {749, 199}},
-                                           ButtonCase{"settings", 181, 182, 183, 184, {749, 139}}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         ::testing::Values(EXIT_FACES, GREYED_FACES[0], GREYED_FACES[1],
+                                           GREYED_FACES[2]),
+                         BUTTON_NAME);
+INSTANTIATE_TEST_SUITE_P(Buttons, GreyedButtonFaces, ::testing::ValuesIn(GREYED_FACES),
+                         BUTTON_NAME);
 
 // ---- Flames -------------------------------------------------------------------------------------
 

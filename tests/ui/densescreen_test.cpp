@@ -1,8 +1,10 @@
-// The window on a dense screen: the test runs with QT_SCALE_FACTOR set (CTest runs it at 1.5
-// and at 2), so the window's device pixel ratio is that factor. Everything the window paints
-// itself must then be drawn at the screen's resolution, not enlarged from the 1x pictures.
+// The window on a dense screen: the test runs with QT_SCALE_FACTOR set (CTest runs it at 1,
+// 1.25, 1.5, 2 and 3), so the window's device pixel ratio is that factor. Everything the window
+// paints itself must then be drawn at the screen's resolution, not enlarged from the 1x pictures.
 #include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
@@ -35,15 +37,32 @@ TEST_F(DenseScreen, WindowPictureHasTheDeviceSize) {
     EXPECT_EQ(dlg->size(), QSize(860, 630));  // logical geometry is unchanged
 }
 
-TEST_F(DenseScreen, EmptyBoardIsTheBoardDrawnForTheScreen) {
+// The board is drawn at 1x, 2x and 3x. At those ratios the window shows that picture exactly;
+// between them, the next finer one smoothly scaled down to the screen's pixels.
+TEST_F(DenseScreen, EmptyBoardIsTheFinestBoardThatServesTheScreen) {
     dlg->OnPaint();
-    const QImage dense = platform::LoadBitmapResource(151, Ratio());
-    if (dense.devicePixelRatio() != Ratio()) {
-        GTEST_SKIP() << "no board drawn for ratio " << Ratio() << "; it is scaled from "
-                     << dense.devicePixelRatio();
+    const int finer = Ratio() <= 1 ? 1 : Ratio() <= 2 ? 2 : 3;
+    const QImage source = platform::LoadBitmapResource(151, finer);
+    ASSERT_EQ(source.devicePixelRatio(), finer) << "no board drawn at " << finer << "x";
+    const QImage shown = dlg->WindowImage().convertToFormat(QImage::Format_RGB32);
+    if (finer == Ratio()) {
+        EXPECT_EQ(shown, source.convertToFormat(QImage::Format_RGB32));
+        return;
     }
-    EXPECT_EQ(dlg->WindowImage().convertToFormat(QImage::Format_RGB32),
-              dense.convertToFormat(QImage::Format_RGB32));
+    const QImage expected =
+        source.convertToFormat(QImage::Format_RGB32)
+            .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ASSERT_EQ(shown.size(), (QSizeF(860, 630) * Ratio()).toSize());
+    int worst = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = expected.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    EXPECT_LE(worst, 2) << "the window does not show the " << finer << "x board scaled to "
+                        << Ratio();
 }
 
 // An enlarged 1x stone repeats every pixel; one drawn at the screen's resolution shades

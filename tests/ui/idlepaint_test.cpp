@@ -7,28 +7,42 @@
 
 namespace {
 
+// What reaches the window: paints, and timer ticks (while nobody touches it, the game's tick
+// is the only timer it runs).
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    int ticks = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Timer) ++ticks;
         return false;
     }
 };
 
+struct Idle {
+    int paints;
+    int ticks;
+};
+
 class IdlePainting : public DialogFixture {
 protected:
-    // Paint events the window gets while the event loop runs `ms` milliseconds untouched.
-    int PaintsWhileIdle(int ms) {
+    // Runs the event loop untouched for at least `passes` passes and until `ticks` timer ticks
+    // have been delivered (a busy machine only takes longer; 30 s at most), and tells what
+    // reached the window meanwhile. A paint that asks for another shows in every pass.
+    Idle WhileIdle(int passes, int ticks = 0) {
         PaintCounter counter;
         dlg->installEventFilter(&counter);
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        for (int pass = 0; (pass < passes || counter.ticks < ticks) && clock.elapsed() < 30000;
+             ++pass) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
         dlg->removeEventFilter(&counter);
-        return counter.paints;
+        return {counter.paints, counter.ticks};
     }
     void Expose() {
         dlg->update();
@@ -40,7 +54,7 @@ TEST_F(IdlePainting, BeforeAGameAnExposeIsPaintedOnce) {
     ASSERT_TRUE(dlg->isVisible());
     Expose();
     dlg->update();  // one more request: answered by one paint, not by a chain of them
-    EXPECT_LE(PaintsWhileIdle(400), 2);
+    EXPECT_LE(WhileIdle(40).paints, 2);
 }
 
 TEST_F(IdlePainting, AfterAGameNothingPaintsUntilAsked) {
@@ -50,17 +64,18 @@ TEST_F(IdlePainting, AfterAGameNothingPaintsUntilAsked) {
     FinishJingle();
     ASSERT_EQ(boxes.size(), 1u);
     dlg->update();
-    EXPECT_LE(PaintsWhileIdle(400), 2);
+    EXPECT_LE(WhileIdle(40).paints, 2);
 }
 
 TEST_F(IdlePainting, ARunningGameNobodyTouchesPaintsOnlyWhatChanged) {
     Start();
     ClickCell(7, 7);
     dlg->update();
-    // The tick's own timer runs ~8 times in 400 ms: the first shows the computer's stone, the
-    // rest find nothing new; with the request, that is two or three paints, not one a tick.
-    const int paints = PaintsWhileIdle(400);
-    EXPECT_LE(paints, 3);
+    // Eight ticks of the game's timer: the first shows the computer's stone, the rest find
+    // nothing new; with the request, that is two or three paints, not one a tick.
+    const Idle idle = WhileIdle(40, 8);
+    ASSERT_GE(idle.ticks, 8) << "the game's timer did not tick";
+    EXPECT_LE(idle.paints, 3) << "in " << idle.ticks << " ticks";
 }
 
 }  // namespace

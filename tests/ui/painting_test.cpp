@@ -1,6 +1,10 @@
 // What the window shows: the composed board, the tick's markers and flames, the present that
 // spares the button strip, and the print path of the window animations.
 #include <QPainter>
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
@@ -45,6 +49,62 @@ TEST_F(Painting, StonesCoverTheirCellSquareOnly) {
     EXPECT_GT(changed1414, 400);
     // The colour key leaves the board visible in the stone's corners.
     EXPECT_EQ(composed.pixel(10, 10), background.pixel(10, 10));
+}
+
+// The mean colour of `area` of `image`, per channel.
+std::array<double, 3> MeanColour(const QImage& image, const QRect& area) {
+    std::array<double, 3> sum{};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            sum[0] += qRed(p);
+            sum[1] += qGreen(p);
+            sum[2] += qBlue(p);
+        }
+    }
+    for (double& channel : sum) channel /= area.width() * area.height();
+    return sum;
+}
+
+// The composed board against the pictures placed by hand: stones on intersections that tell x
+// from y, black from white; each stone's middle shows its picture, its corners (exact black in
+// the picture, the colour key) show the board, and every empty cell is the background.
+TEST_F(Painting, ComposedBoardShowsEachStonePictureOnItsIntersection) {
+    const QImage background =
+        platform::LoadBitmapResource(151).convertToFormat(QImage::Format_RGB32);
+    const QImage blackStone =
+        platform::LoadBitmapResource(155).convertToFormat(QImage::Format_RGB32);
+    const QImage whiteStone =
+        platform::LoadBitmapResource(154).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(blackStone.size(), QSize(41, 41));
+    ASSERT_EQ(whiteStone.size(), QSize(41, 41));
+    const std::vector<std::pair<CellPos, unsigned char>> stones = {
+        {{3, 4}, BLACK}, {{0, 0}, BLACK}, {{14, 13}, BLACK}, {{12, 2}, WHITE}, {{7, 7}, WHITE}};
+    for (const auto& [cell, colour] : stones)
+        dlg->m_board[BoardIndex(cell.first, cell.second)] = colour;
+    const QImage composed = Composed().convertToFormat(QImage::Format_RGB32);
+    for (int x = 0; x < BOARD_SIZE; ++x) {
+        for (int y = 0; y < BOARD_SIZE; ++y) {
+            SCOPED_TRACE(::testing::Message() << "cell " << x << "," << y);
+            const QRect square(10 + 40 * x, 10 + 40 * y, 40, 40);
+            const auto placed = std::find_if(stones.begin(), stones.end(), [&](const auto& s) {
+                return s.first == CellPos(x, y);
+            });
+            if (placed == stones.end()) {
+                EXPECT_EQ(composed.copy(square), background.copy(square));
+                continue;
+            }
+            const QImage& stone = placed->second == BLACK ? blackStone : whiteStone;
+            const auto shown =
+                MeanColour(composed, QRect(square.topLeft() + QPoint(12, 12), QSize(16, 16)));
+            const auto drawn = MeanColour(stone, QRect(12, 12, 17, 17));
+            for (int c = 0; c < 3; ++c) EXPECT_NEAR(shown[c], drawn[c], 6.0) << "channel " << c;
+            ASSERT_EQ(stone.pixel(0, 0), 0xFF000000u);
+            ASSERT_EQ(stone.pixel(40, 40), 0xFF000000u);
+            EXPECT_EQ(composed.pixel(square.topLeft()), background.pixel(square.topLeft()));
+            EXPECT_EQ(composed.pixel(square.bottomRight()), background.pixel(square.bottomRight()));
+        }
+    }
 }
 
 TEST_F(Painting, TickMarksTheLastMoveAndSparesTheButtonStrip) {
@@ -170,7 +230,9 @@ TEST_F(Painting, MissingFlamePicturesBurnNothingAndTheGameStillEnds) {
     EXPECT_EQ(boxes[0].text, QStringLiteral("恭喜，你赢得了游戏!"));
 }
 
-TEST_F(Painting, PrintPathRendersTheComposedBoard) {
+// Wiring: the print path and a paint request deliver the composition (checked against pictures
+// placed by hand above) unchanged.
+TEST_F(Painting, PrintPathIsWiredToTheComposedBoard) {
     dlg->m_board[BoardIndex(3, 4)] = WHITE;
     QImage printed(dlg->size(), QImage::Format_ARGB32_Premultiplied);
     printed.fill(Qt::black);
@@ -181,7 +243,7 @@ TEST_F(Painting, PrintPathRendersTheComposedBoard) {
     EXPECT_EQ(printed, Composed());
 }
 
-TEST_F(Painting, PaintRequestDrawsTheWholeBoard) {
+TEST_F(Painting, PaintRequestIsWiredToTheWholeComposedBoard) {
     dlg->m_board[BoardIndex(5, 5)] = BLACK;
     dlg->WindowImage().fill(Qt::magenta);
     dlg->OnPaint();

@@ -112,6 +112,11 @@ bool CAudioSinkBackend::WaitUnlessClosed(std::chrono::microseconds time) {
 
 void CAudioSinkBackend::PlaySync(int id) {
     using namespace std::chrono_literals;
+    ++m_nSyncInProgress;
+    const struct Done {
+        std::atomic<int>& count;
+        ~Done() { --count; }
+    } done{m_nSyncInProgress};
     const QByteArray clip = ClipOf(id);
     const qint64 lengthUs = DurationUs(clip.size(), SINK_RATE);
 

@@ -7,6 +7,7 @@
 // takes its length, so whatever is timed by it keeps its pace.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     void Close() override;
 
     bool HasDevice() const { return m_bHasDevice; }
+    // Synchronous sounds being played (or waited for) now, so a caller can tell one has begun.
+    int SynchronousInProgress() const { return m_nSyncInProgress; }
 
 private:
     // Waits up to `time`; true (at once) when the back end is closed.
@@ -42,6 +45,7 @@ private:
     std::mutex m_closeMutex;
     std::condition_variable m_closing;
     bool m_bClosed = false;
+    std::atomic<int> m_nSyncInProgress = 0;
 };
 
 }  // namespace platform

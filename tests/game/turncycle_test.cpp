@@ -2,6 +2,9 @@
 #include <QTest>
 
 #include "dialogfixture.h"
+#include "engine/eveluation.h"
+#include "engine/movegenerator.h"
+#include "engine/negascout_tt_hh.h"
 #include "engine/searchengine.h"
 #include "game/fiverun.h"
 #include "platform/winthread.h"
@@ -140,17 +143,37 @@ TEST_F(TurnCycle, ComputerCompletesItsOpenFour) {
     EXPECT_EQ(dlg->m_moveHistory.back(), CellPos(dlg->m_nLastX, dlg->m_nLastY));
 }
 
+// The game's engine, counting its own end: the new engine may well take the old one's address,
+// so only the destructor shows that the old engine went.
+class CCountedEngine : public CNegaScout_TT_HH {
+public:
+    explicit CCountedEngine(int& destroyed) : m_destroyed(destroyed) {}
+    ~CCountedEngine() override { ++m_destroyed; }
+
+private:
+    int& m_destroyed;
+};
+
 TEST_F(TurnCycle, NewGameReplacesTheEngineAndClearsTheBoard) {
     Start();
     ClickCell(7, 7);
-    const CSearchEngine* first = dlg->m_pSearchEngine.get();
+    // The running game's engine, with collaborators of its own like the window's.
+    int destroyed = 0;
+    auto counted = std::make_unique<CCountedEngine>(destroyed);
+    dlg->m_pMoveGenerator = new CMoveGenerator;
+    dlg->m_pEveluation = new CEveluation;
+    counted->AttachGenerator(dlg->m_pMoveGenerator);
+    counted->AttachEvaluator(dlg->m_pEveluation);
+    dlg->m_pSearchEngine = std::move(counted);
+
     dlg->m_btnStart.setEnabled(true);
     Start();
-    EXPECT_NE(dlg->m_pSearchEngine.get(), nullptr);
+    EXPECT_EQ(destroyed, 1) << "the old engine was not destroyed";
+    ASSERT_NE(dlg->m_pSearchEngine.get(), nullptr);
+    EXPECT_EQ(dynamic_cast<CCountedEngine*>(dlg->m_pSearchEngine.get()), nullptr)
+        << "the old engine is still in place";
     EXPECT_TRUE(dlg->m_moveHistory.empty());
     EXPECT_EQ(Cell(7, 7), NOSTONE);
-    (void)
-        first;  // deleted by the new game; the sanitizer build would catch a leak or a double free
 }
 
 TEST_F(TurnCycle, GamesAreReproducibleWithAFixedClock) {
