@@ -1,7 +1,7 @@
 #include "messagebox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -12,18 +12,19 @@ MessageBoxResponder& Responder() {
 }
 
 int ShowWindow(QWidget* owner, const QString& text, const QString& caption, unsigned type) {
+    // Qt's standard buttons carry Qt's own texts, in the language Qt's translation gives them
+    // (是(&Y) / 否(&N) / 确定 in Chinese).
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner);
     if (type == MB_YESNO) {
-        QPushButton* yes = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
         box.exec();
-        return box.clickedButton() == yes ? IDYES : IDNO;
+        return box.clickedButton() == box.button(QMessageBox::Yes) ? IDYES : IDNO;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
     box.exec();
     return IDOK;
 }
