@@ -1,7 +1,8 @@
 #include "messagebox.h"
 
-#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -11,20 +12,28 @@ MessageBoxResponder& Responder() {
     return responder;
 }
 
+// Qt's own words for its standard buttons, from Qt's translation (是(&Y), 否(&N), 确定 in
+// Chinese). Asked for by hand rather than through QMessageBox's standard buttons, which some
+// styles decorate with pictures; the program's boxes have words only. (The context is Qt's, so
+// it is named through a constant that our own translation file does not collect.)
+QString QtButtonText(const char* text) {
+    static constexpr char QT_BUTTON_CONTEXT[] = "QPlatformTheme";
+    return QCoreApplication::translate(QT_BUTTON_CONTEXT, text);
+}
+
 int ShowWindow(QWidget* owner, const QString& text, const QString& caption, unsigned type) {
-    // Qt's standard buttons carry Qt's own texts, in the language Qt's translation gives them
-    // (是(&Y) / 否(&N) / 确定 in Chinese).
     QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::NoButton, owner);
     if (type == MB_YESNO) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        box.setEscapeButton(QMessageBox::No);
+        QPushButton* yes = box.addButton(QtButtonText("&Yes"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QtButtonText("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
         box.exec();
-        return box.clickedButton() == box.button(QMessageBox::Yes) ? IDYES : IDNO;
+        return box.clickedButton() == yes ? IDYES : IDNO;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
+    QPushButton* ok = box.addButton(QtButtonText("OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
     box.exec();
     return IDOK;
 }

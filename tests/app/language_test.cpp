@@ -150,8 +150,12 @@ TEST_P(SpokenLanguage, TheMessageBoxButtonsSpeakIt) {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        for (QAbstractButton* b : box->buttons()) labels << b->text();
-        box->button(QMessageBox::No)->click();
+        for (QAbstractButton* b : box->buttons()) {
+            labels << b->text();
+            EXPECT_TRUE(b->icon().isNull()) << b->text().toStdString();
+        }
+        ASSERT_NE(box->escapeButton(), nullptr);
+        box->escapeButton()->click();  // No
     });
     EXPECT_EQ(platform::MessageBox(dlg.get(), QStringLiteral("x"), QStringLiteral("Tessaroll"),
                                    platform::MB_YESNO),
