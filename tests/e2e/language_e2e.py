@@ -66,7 +66,17 @@ def question_width(desktop, box):
 
 def check_window(desktop, program, locale, language):
     env = {"LANG": locale, "LANGUAGE": "", "LC_ALL": "", "LC_MESSAGES": ""}
-    game = Game(desktop, program, env=env)
+    try:
+        game = Game(desktop, program, env=env)
+    except SystemExit:
+        # Say what became of the program: ended (and how) or still running without a window.
+        process = desktop.processes[-1]
+        if process.poll() is None:
+            print(f"{locale}: the program runs but shows no window")
+        else:
+            print(f"{locale}: the program ended with status {process.returncode}:\n"
+                  f"{process.stdout.read()}")
+        raise
     game.wait_open()
     desktop.move(*game.at((700, 600)))  # away from the buttons: no hover face
     image = wait_for("a still window", lambda: desktop.grab())
