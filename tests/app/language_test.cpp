@@ -168,8 +168,8 @@ TEST_P(SpokenLanguage, TheMessageBoxButtonsSpeakIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, SpokenLanguage, ::testing::ValuesIn(LOCALE_CASES),
-                         [](const ::testing::TestParamInfo<LocaleCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LocaleCase>& param) {
+                             return std::string(param.param.name);
                          });
 
 }  // namespace

@@ -12,17 +12,15 @@
 
 namespace {
 
-constexpr int FACES[] = {132, 133, 134, 135, 136, 137, 138, 139,
-                         140, 141, 142, 181, 182, 183, 184};
+constexpr int FACES[] = {132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 181, 182, 183, 184};
 constexpr int BOARD = 151;
 
 // The column of the strip where the game's name stands top to bottom, in 1x pixels.
 const QRect NAME_COLUMN(696, 160, 32, 150);
 
 QString Alias(int number, int scale, bool english) {
-    QString alias = QStringLiteral("%1bitmap/%2")
-                        .arg(english ? QStringLiteral("en/") : QString())
-                        .arg(number);
+    QString alias =
+        QStringLiteral("%1bitmap/%2").arg(english ? QStringLiteral("en/") : QString()).arg(number);
     if (scale > 1) alias += QStringLiteral("@%1x").arg(scale);
     return alias;
 }
@@ -56,9 +54,9 @@ TEST_P(EnglishPictures, EveryFaceHasItsChineseSizeAndOtherWords) {
         const QRect changed = DifferingArea(chinese, english);
         // The caption differs across the middle of the plate; the plate's edge does not.
         EXPECT_GT(changed.width(), chinese.width() / 3) << number;
-        EXPECT_TRUE(QRect(2 * scale, 2 * scale, chinese.width() - 4 * scale,
-                          chinese.height() - 4 * scale)
-                        .contains(changed))
+        EXPECT_TRUE(
+            QRect(2 * scale, 2 * scale, chinese.width() - 4 * scale, chinese.height() - 4 * scale)
+                .contains(changed))
             << number;
     }
 }
@@ -72,13 +70,13 @@ TEST_P(EnglishPictures, TheBoardDiffersOnlyInTheNameColumnOfTheStrip) {
     const QRect changed = DifferingArea(chinese, english);
     EXPECT_FALSE(changed.isEmpty());
     const QRect column(NAME_COLUMN.topLeft() * scale, NAME_COLUMN.size() * scale);
-    EXPECT_TRUE(column.contains(changed)) << changed.x() << "," << changed.y() << " "
-                                          << changed.width() << "x" << changed.height();
+    EXPECT_TRUE(column.contains(changed))
+        << changed.x() << "," << changed.y() << " " << changed.width() << "x" << changed.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, EnglishPictures, ::testing::Values(1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "x" + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "x" + std::to_string(param.param);
                          });
 
 // Pictures without words have one drawing for every language.
