@@ -3,12 +3,14 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
 #include <memory>
 
 namespace platform {
 namespace {
 
-Language g_language = Language::Chinese;
+// Read by resource look-ups on the sound worker too; written at start-up (and by tests).
+std::atomic<Language> g_language = Language::Chinese;
 
 // The translators now installed: ours (English), and Qt's own (Chinese).
 std::unique_ptr<QTranslator>& OurTranslator() {
