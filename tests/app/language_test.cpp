@@ -143,7 +143,26 @@ TEST_P(SpokenLanguage, TheExitQuestionAsksInIt) {
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Tessaroll"));  // a name, in every language
 }
 
-// The real box, with Qt's standard buttons: their texts come from Qt's own translation.
+TEST_P(SpokenLanguage, TheEndOfGameMessagesSpeakIt) {
+    const std::vector<CellPos> humanFour = {{0, 0}, {0, 14}, {1, 0}, {1, 14},
+                                            {2, 0}, {2, 14}, {3, 0}, {14, 14}};
+    Start();
+    Play(humanFour);
+    ClickCell(4, 0);
+    FinishJingle();
+    const std::vector<CellPos> computerFour = {{0, 0}, {5, 10}, {0, 2}, {6, 10},
+                                               {0, 4}, {7, 10}, {0, 6}, {8, 10}};
+    Start();
+    Play(computerFour);
+    ClickCell(14, 0);
+    FinishJingle();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, Expected("恭喜，你赢得了游戏!", "Congratulations, you won the game!"));
+    EXPECT_EQ(boxes[1].text,
+              Expected("抱歉，你输掉了游戏，继续努力!", "Sorry, you lost the game. Keep trying!"));
+}
+
+// The real box: the words on its buttons are Qt's own, from Qt's translation.
 TEST_P(SpokenLanguage, TheMessageBoxButtonsSpeakIt) {
     platform::SetMessageBoxResponder({});
     QStringList labels;
