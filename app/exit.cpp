@@ -1,4 +1,6 @@
 // Leaving the program, the window's system menu and the settings button.
+#include <QCoreApplication>
+
 #include "app/dialogs/aboutdlg.h"
 #include "app/dialogs/settingdlg.h"
 #include "platform/window/messagebox.h"
@@ -10,8 +12,9 @@ constexpr int CLOSE_ANIMATION_MS = 1800;
 }
 
 void CQuillfenDlg::OnExitClicked() {
-    const int answer = platform::MessageBox(this, QStringLiteral("退出吗？"),
-                                            QStringLiteral("Tessaroll"), platform::MB_YESNO);
+    const int answer =
+        platform::MessageBox(this, QCoreApplication::translate("CQuillfenDlg", "退出吗？"),
+                             QStringLiteral("Tessaroll"), platform::MB_YESNO);
     if (answer != platform::IDYES) return;  // the game, if any, goes on untouched
     platform::PlaySound(162, platform::SND_RESOURCE | platform::SND_ASYNC);
     KillTimer(TIMER_TICK);

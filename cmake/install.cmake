@@ -38,13 +38,16 @@ function(quillfen_png_size file out_var)
 endfunction()
 
 # Manual pages are installed compressed, as man-db and Debian expect (gzip -n: no time stamp, so
-# the same page always makes the same file).
+# the same page always makes the same file). The game's page also comes in Chinese, installed
+# where man finds it for a Chinese locale (man/zh_CN/man6).
 find_program(QUILLFEN_GZIP gzip)
 set(QUILLFEN_MAN_PAGES quillfen.6 pbrain-quillfen.6)
+set(QUILLFEN_TRANSLATED_MAN_PAGES zh_CN/quillfen.6)
 set(man_outputs)
-if(QUILLFEN_GZIP)
-  foreach(page IN LISTS QUILLFEN_MAN_PAGES)
-    set(source ${PROJECT_SOURCE_DIR}/docs/man/${page})
+set(translated_man_outputs)
+foreach(page IN LISTS QUILLFEN_MAN_PAGES QUILLFEN_TRANSLATED_MAN_PAGES)
+  set(source ${PROJECT_SOURCE_DIR}/docs/man/${page})
+  if(QUILLFEN_GZIP)
     set(copy ${PROJECT_BINARY_DIR}/man/${page})
     add_custom_command(OUTPUT ${copy}.gz
                        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
@@ -52,14 +55,20 @@ if(QUILLFEN_GZIP)
                        DEPENDS ${source}
                        COMMENT "Compressing the manual page ${page}"
                        VERBATIM)
-    list(APPEND man_outputs ${copy}.gz)
-  endforeach()
-  add_custom_target(quillfen_manpages ALL DEPENDS ${man_outputs})
+    set(output ${copy}.gz)
+  else()
+    set(output ${source})
+  endif()
+  if(page IN_LIST QUILLFEN_MAN_PAGES)
+    list(APPEND man_outputs ${output})
+  else()
+    list(APPEND translated_man_outputs ${output})
+  endif()
+endforeach()
+if(QUILLFEN_GZIP)
+  add_custom_target(quillfen_manpages ALL DEPENDS ${man_outputs} ${translated_man_outputs})
 else()
   message(STATUS "gzip not found: the manual pages are installed uncompressed")
-  foreach(page IN LISTS QUILLFEN_MAN_PAGES)
-    list(APPEND man_outputs ${PROJECT_SOURCE_DIR}/docs/man/${page})
-  endforeach()
 endif()
 
 if(TARGET quillfen)
@@ -77,4 +86,5 @@ if(TARGET quillfen)
     endif()
   endforeach()
   install(FILES ${man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${translated_man_outputs} DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man6)
 endif()

@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6opengl6-dev libpulse-dev libxcb1-dev
+  qt6-l10n-tools qt6-translations-l10n
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick openbox
   qt6-wayland weston xwayland

@@ -7,10 +7,11 @@ xdotool, waiting each time for the computer's white answer, parks the pointer aw
 buttons (no tooltip in the picture) and saves the window's 860 x 630 pixels with ImageMagick's
 `import`. Every wait is on a condition with a deadline, so a loaded machine is only slower.
 
-Usage: tools/screenshot.py [path/to/quillfen] [output.png] [scale]
-       (defaults: build/app/quillfen, docs/screenshot.png and 1, from the source folder)
+Usage: tools/screenshot.py [path/to/quillfen] [output.png] [scale] [locale]
+       (defaults: build/app/quillfen, docs/screenshot.png, 1 and C, from the source folder)
        A scale of 2 runs the game with QT_SCALE_FACTOR=2, as on a dense screen: the picture
-       is then 1720 x 1260 device pixels.
+       is then 1720 x 1260 device pixels. The locale becomes LANG (LANGUAGE, LC_ALL and
+       LC_MESSAGES unset): C or zh_CN.UTF-8 shows the Chinese window, en_US.UTF-8 the English.
 Needs: Xvfb, xdotool, xwininfo (x11-utils), import (imagemagick) -- all in scripts/setup.sh.
 """
 import os
@@ -25,6 +26,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEADLINE = 60.0
 
 SCALE = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+LOCALE = sys.argv[4] if len(sys.argv) > 4 else "C"
 WINDOW_SIZE = (860 * SCALE, 630 * SCALE)
 START_BUTTON = (749 + 27, 199 + 15)
 # Black's stones in the order tried; a point the computer has taken is passed over.
@@ -117,8 +119,10 @@ def main():
         display = Display(number, workdir)
         wait_for("the X server", lambda: display.run("xwininfo", "-root",
                                                      check=False).returncode == 0)
-        game = subprocess.Popen([program], env=dict(display.env, QT_QPA_PLATFORM="xcb",
-                                                    QT_SCALE_FACTOR=str(SCALE)),
+        env = {k: v for k, v in display.env.items()
+               if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+        game = subprocess.Popen([program], env=dict(env, QT_QPA_PLATFORM="xcb",
+                                                    QT_SCALE_FACTOR=str(SCALE), LANG=LOCALE),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         left, top = wait_for("the window", display.find_window)
 
@@ -160,7 +164,7 @@ def main():
         crop = f"{WINDOW_SIZE[0]}x{WINDOW_SIZE[1]}+{left}+{top}"
         display.run("import", "-silent", "-window", "root", "-crop", crop, "+repage",
                     "-strip", output)
-        print(f"{output}: {played} black stones and their answers, from {program}")
+        print(f"{output}: {played} black stones and their answers, from {program} in {LOCALE}")
         return 0
     finally:
         if game and game.poll() is None:

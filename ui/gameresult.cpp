@@ -1,4 +1,6 @@
 // The end of a game: the jingle's worker and the message that tells the human how it went.
+#include <QCoreApplication>
+
 #include "app/quillfendlg.h"
 #include "game/fiverun.h"
 #include "platform/window/messagebox.h"
@@ -13,10 +15,11 @@ unsigned CQuillfenDlg::WinSoundThreadProc(void*) {
 void CQuillfenDlg::ShowGameResult() {
     QString text;
     if (m_nMoveResult == MOVE_FIVE) {
-        text = m_bPlayerMovedLast ? QStringLiteral("恭喜，你赢得了游戏!")
-                                  : QStringLiteral("抱歉，你输掉了游戏，继续努力!");
+        text = m_bPlayerMovedLast
+                   ? QCoreApplication::translate("CQuillfenDlg", "恭喜，你赢得了游戏!")
+                   : QCoreApplication::translate("CQuillfenDlg", "抱歉，你输掉了游戏，继续努力!");
     } else if (m_nMoveResult == MOVE_BOARD_FULL) {
-        text = QStringLiteral("棋盘已满，平局!");
+        text = QCoreApplication::translate("CQuillfenDlg", "棋盘已满，平局!");
     } else {
         return;
     }

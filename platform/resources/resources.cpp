@@ -1,5 +1,6 @@
 #include "platform/resources/resources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/language/language.h"
 #include "platform/sound/wave.h"
 
 // The generated initialiser lives in a static library; naming it here keeps the linker from
@@ -30,8 +32,16 @@ void EnsureResources() {
     (void)done;
 }
 
+// A picture with words on it comes drawn again for each language the program speaks; the
+// number stays the same.
 QString PathOf(const char* kind, int id) {
-    return QStringLiteral(":/%1/%2").arg(QLatin1String(kind)).arg(id);
+    const QString name = QStringLiteral("%1/%2").arg(QLatin1String(kind)).arg(id);
+    const QString language = LanguageResourcePrefix();
+    if (!language.isEmpty()) {
+        const QString drawn = QStringLiteral(":/") + language + name;
+        if (QFile::exists(drawn)) return drawn;
+    }
+    return QStringLiteral(":/") + name;
 }
 
 // Qt's mark of a picture drawn for `scale` device pixels per pixel: ":/bitmap/151@2x".
@@ -217,7 +227,7 @@ QIcon LoadIconResource(int id) {
 QString LoadStringResource(int id) {
     switch (id) {
         case 101:
-            return QStringLiteral("关于 Quillfen(&A)...");
+            return QCoreApplication::translate("CQuillfenDlg", "关于 Quillfen(&A)...");
         default:
             return {};
     }

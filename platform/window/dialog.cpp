@@ -1,6 +1,7 @@
 #include "platform/window/dialog.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,9 +21,10 @@ CDialog::CDialog(QWidget* parent) : QDialog(parent), m_systemMenu(this) {
     // window's visual.
     m_bTranslucent = platform::WindowSystemComposites();
     if (m_bTranslucent) setAttribute(Qt::WA_TranslucentBackground);
-    m_systemMenu.addAction(QStringLiteral("最小化(&N)"), this,
+    m_systemMenu.addAction(QCoreApplication::translate("CDialog", "最小化(&N)"), this,
                            [this] { OnSysCommand(SC_MINIMIZE); });
-    m_systemMenu.addAction(QStringLiteral("关闭(&C)"), this, [this] { OnSysCommand(SC_CLOSE); });
+    m_systemMenu.addAction(QCoreApplication::translate("CDialog", "关闭(&C)"), this,
+                           [this] { OnSysCommand(SC_CLOSE); });
     // Alt+Space opens the window menu where no window manager takes the key first. As a
     // shortcut it is seen before the focused button, which would take the Space as a click.
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);

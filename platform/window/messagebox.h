@@ -26,7 +26,8 @@ struct MessageBoxRequest {
 
 using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 
-// Shows a modal box owned by `owner` with the buttons of `type` (是 / 否, or 确定) and no icon;
+// Shows a modal box owned by `owner` with the buttons of `type` in Qt's own words for them
+// (Yes / No, or OK, in the program's language) and no icon;
 // returns the button pressed (IDOK, IDYES, IDNO). Closing the box counts as No, or as OK.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, unsigned type);
 

@@ -1,6 +1,7 @@
 #include "platform/window/templatedialog.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <algorithm>
 
 #include "platform/resources/resources.h"
 
@@ -76,11 +78,13 @@ using platform::ControlKind;
 using platform::DialogItem;
 
 CTemplateDialog::CTemplateDialog(const platform::DialogTemplate& dialogTemplate, QWidget* parent)
-    : QDialog(parent), m_baseUnits(platform::BaseUnitsOf(dialogTemplate.pointSize)) {
+    : QDialog(parent),
+      m_baseUnits(platform::BaseUnitsOf(dialogTemplate.pointSize)),
+      m_translationContext(dialogTemplate.translationContext) {
     // A modal frame with a caption and the window menu: no resizing, minimising or help button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption));
+    setWindowTitle(Translated(dialogTemplate.caption));
     setFont(platform::DialogFont(dialogTemplate.pointSize));
     setFixedSize(
         platform::MapDialogRect({0, 0, dialogTemplate.cx, dialogTemplate.cy}, m_baseUnits).size());
@@ -115,8 +119,13 @@ CTemplateDialog::CTemplateDialog(const platform::DialogTemplate& dialogTemplate,
 
 CTemplateDialog::~CTemplateDialog() = default;
 
+QString CTemplateDialog::Translated(const char* text) const {
+    if (!m_translationContext || !*text) return QString::fromUtf8(text);
+    return QCoreApplication::translate(m_translationContext, text);
+}
+
 QWidget* CTemplateDialog::CreateItem(const DialogItem& item) {
-    const QString text = QString::fromUtf8(item.text ? item.text : "");
+    const QString text = Translated(item.text ? item.text : "");
     QRect geometry = platform::MapDialogRect({item.x, item.y, item.cx, item.cy}, m_baseUnits);
     QWidget* control = nullptr;
     switch (item.kind) {
@@ -154,6 +163,10 @@ QWidget* CTemplateDialog::CreateItem(const DialogItem& item) {
             break;
         case ControlKind::AutoRadioButton:
             control = new QRadioButton(text, this);
+            // The template measures its labels for the program's own words; a translation
+            // that needs more room gets it, to the right, so that no word is cut off.
+            if (text != QString::fromUtf8(item.text))
+                geometry.setWidth(std::max(geometry.width(), control->sizeHint().width()));
             break;
     }
     control->setGeometry(geometry);

@@ -41,6 +41,9 @@ struct DialogTemplate {
     int cx, cy;           // client area, dialog units
     int pointSize;
     std::span<const DialogItem> items;
+    // The caption and the texts are translated in this context (the dialog's class name, under
+    // which they are marked with QT_TRANSLATE_NOOP); null shows them as written.
+    const char* translationContext;
 };
 
 // Pixels per 4 horizontal and per 8 vertical dialog units.
@@ -80,9 +83,11 @@ protected:
 
 private:
     QWidget* CreateItem(const platform::DialogItem& item);
+    QString Translated(const char* text) const;
     QAbstractButton* Button(int id) const;
 
     platform::DialogBaseUnits m_baseUnits;
+    const char* m_translationContext;
     std::map<int, QWidget*> m_items;
     QWidget* m_firstTabStop = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "dialogfixture.h"
-#include "platform/resources.h"
+#include "platform/resources/resources.h"
 
 namespace {
 

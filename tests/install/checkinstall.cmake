@@ -14,7 +14,8 @@ set(brain ${PREFIX}/${BINDIR}/pbrain-quillfen)
 set(entry ${PREFIX}/${DATADIR}/applications/${id}.desktop)
 set(metainfo ${PREFIX}/${DATADIR}/metainfo/${id}.metainfo.xml)
 set(icon ${PREFIX}/${DATADIR}/icons/hicolor/64x64/apps/${id}.png)
-set(manuals ${PREFIX}/${MANDIR}/man6/quillfen.6.gz ${PREFIX}/${MANDIR}/man6/pbrain-quillfen.6.gz)
+set(manuals ${PREFIX}/${MANDIR}/man6/quillfen.6.gz ${PREFIX}/${MANDIR}/man6/pbrain-quillfen.6.gz
+            ${PREFIX}/${MANDIR}/zh_CN/man6/quillfen.6.gz)
 
 foreach(path IN ITEMS ${executable} ${brain} ${entry} ${metainfo} ${icon} ${manuals})
   if(NOT EXISTS ${path})
@@ -38,11 +39,28 @@ endforeach()
 if(NOT lines MATCHES "Comment=")
   message(FATAL_ERROR "${entry} has no comment")
 endif()
+# The menu describes the game in both its languages.
+foreach(key IN ITEMS GenericName Comment Keywords)
+  foreach(language IN ITEMS "" "\\[zh_CN\\]" "\\[zh_TW\\]")
+    if(NOT lines MATCHES "(^|;)${key}${language}=")
+      message(FATAL_ERROR "${entry} has no ${key}${language} line")
+    endif()
+  endforeach()
+endforeach()
 
 # The AppStream data launches the entry and names the icon by the same id.
 file(READ ${metainfo} appstream)
 foreach(expected IN ITEMS "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</launchable>"
                           "<icon type=\"stock\">${id}</icon>")
+  string(FIND "${appstream}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${metainfo} lacks ${expected}")
+  endif()
+endforeach()
+
+# Software centres show the summary and description in English and in Chinese.
+foreach(expected IN ITEMS "<summary xml:lang=\"zh_CN\">" "<p xml:lang=\"zh_CN\">"
+                          "<lang>zh_CN</lang>" "<lang>en</lang>")
   string(FIND "${appstream}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "${metainfo} lacks ${expected}")

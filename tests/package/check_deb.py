@@ -31,6 +31,7 @@ REQUIRED_FILES = {
        for n in (16, 24, 32, 48, 64, 128, 256)},
     "usr/share/man/man6/quillfen.6.gz": DATA,
     "usr/share/man/man6/pbrain-quillfen.6.gz": DATA,
+    "usr/share/man/zh_CN/man6/quillfen.6.gz": DATA,
     "usr/share/doc/quillfen/copyright": DATA,
     "usr/share/doc/quillfen/changelog.gz": DATA,
 }

@@ -209,7 +209,8 @@ TEST_F(Regenerate, ReproducesEveryAsset) {
     ASSERT_TRUE(s_ran) << s_output.constData();
     const QStringList files =
         filesOfResourceList(readFile(kSource + QStringLiteral("/res/quillfen.qrc")));
-    ASSERT_EQ(files.size(), 38 + 30 + 28 + 6);  // 1x, 2x, 3x, the icon's other sizes
+    // 1x, 2x, 3x, the icon's other sizes, and the board and 15 faces in English at 1x, 2x, 3x
+    ASSERT_EQ(files.size(), 38 + 30 + 28 + 6 + 3 * 16);
     for (const QString& file : files) {
         const QString committed = kSource + QStringLiteral("/res/") + file;
         const QString fresh = regenerated(QStringLiteral("res/") + file);

@@ -91,6 +91,20 @@ void addSurfaces(std::vector<GeneratedAsset>& assets, int scale) {
     }
 }
 
+// The pictures with words on them drawn again in English, under the same numbers in the folder
+// "en/" ("en/bitmap/132", file "bitmaps/buttons/en/exit_normal.png"): the board for its strip,
+// and the faces painted over that board.
+void addEnglishSurfaces(std::vector<GeneratedAsset>& assets, int scale) {
+    const QImage board = paintBoard(scale, Wording::English);
+    assets.push_back(picture("en/bitmap", 151, "bitmaps/en/board.png", board));
+    for (const FaceEntry& face : kFaces) {
+        assets.push_back(
+            picture("en/bitmap", face.number,
+                    QStringLiteral("bitmaps/buttons/en/%1.png").arg(QLatin1String(face.file)),
+                    paintButtonFace(board, face.button, face.state, scale, Wording::English)));
+    }
+}
+
 void addSounds(std::vector<GeneratedAsset>& assets) {
     for (const SoundEntry& sound : kSounds) {
         assets.push_back({QStringLiteral("wave/%1").arg(sound.number),
@@ -143,6 +157,13 @@ std::vector<GeneratedAsset> generateAssets() {
                           QStringLiteral("icon/quillfen_%1.png").arg(size),
                           paintIcon(size),
                           {}});
+    }
+
+    for (int scale = 1; scale <= kSurfaceScales; ++scale) {
+        std::vector<GeneratedAsset> english;
+        addEnglishSurfaces(english, scale);
+        for (GeneratedAsset& asset : english)
+            assets.push_back(scale == 1 ? std::move(asset) : atScale(std::move(asset), scale));
     }
     return assets;
 }

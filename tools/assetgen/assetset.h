@@ -27,7 +27,8 @@ constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Every asset of the product, in resource-list order: the 1x set the window's geometry is given
 // in, then the same pictures drawn at 2x and 3x (alias and file marked "@2x", "@3x"), then the
-// icon's other sizes. Needs the fonts loaded.
+// icon's other sizes, then the board and button faces with English words ("en/bitmap/151") at
+// every scale. Needs the fonts loaded.
 std::vector<GeneratedAsset> generateAssets();
 
 // Resource alias of the icon of `size` pixels ("icon/128-16"; "icon/128" for 64).

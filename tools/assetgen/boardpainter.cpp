@@ -103,7 +103,7 @@ void paintGrid(QPainter& painter) {
 
 }  // namespace
 
-QImage paintBoard(int scale) {
+QImage paintBoard(int scale, Wording wording) {
     QImage image(kWindowWidth * scale, kWindowHeight * scale, QImage::Format_RGB32);
     paintSurfaces(image, scale);
 
@@ -111,7 +111,7 @@ QImage paintBoard(int scale) {
     painter.scale(scale, scale);
     paintSlabEdges(painter);
     paintGrid(painter);
-    paintStripDecoration(painter);
+    paintStripDecoration(painter, wording);
     painter.end();
     return image;
 }

@@ -1,5 +1,6 @@
 #include "buttonpainter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,18 +11,46 @@ namespace {
 
 using namespace layout;
 
-QString caption(Button button) {
+QString caption(Button button, Wording wording) {
+    const bool english = wording == Wording::English;
     switch (button) {
         case Button::Settings:
-            return QStringLiteral("设置");
+            return english ? QStringLiteral("Settings") : QStringLiteral("设置");
         case Button::Start:
-            return QStringLiteral("开始");
+            return english ? QStringLiteral("Start") : QStringLiteral("开始");
         case Button::Undo:
-            return QStringLiteral("悔棋");
+            return english ? QStringLiteral("Undo") : QStringLiteral("悔棋");
         case Button::Exit:
-            return QStringLiteral("退出");
+            return english ? QStringLiteral("Exit") : QStringLiteral("退出");
     }
     return {};
+}
+
+constexpr Button kAllButtons[] = {Button::Settings, Button::Start, Button::Undo, Button::Exit};
+
+// Two Chinese characters fill the plate at 15 pixels. The English words are set in the same
+// sans face (at this size it reads better than the serif of the strip's title), all four at the
+// one size at which the longest still leaves the plate's rounded ends free, so the row of
+// buttons reads as one set.
+QFont captionFontFor(Wording wording) {
+    if (wording == Wording::Chinese) {
+        QFont font = captionFont(15);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        return font;
+    }
+    constexpr double kRoom = kButtonWidth - 2 * 5.0;  // inside the rounded ends
+    for (int size = 15; size > 8; --size) {
+        QFont font = captionFont(size);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+        const QFontMetricsF metrics(font);
+        bool fits = true;
+        for (Button button : kAllButtons)
+            fits = fits && metrics.horizontalAdvance(caption(button, wording)) <= kRoom;
+        if (fits) return font;
+    }
+    QFont font = captionFont(8);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    return font;
 }
 
 ButtonSpot spotOf(Button button) {
@@ -56,7 +85,7 @@ Look lookOf(FaceState state) {
             QColor(255, 240, 210, 100), 0.0};
 }
 
-void paintPlaque(QPainter& painter, Button button, FaceState state) {
+void paintPlaque(QPainter& painter, Button button, FaceState state, Wording wording) {
     const Look look = lookOf(state);
     const QRectF plate(0.5, 0.5, kButtonWidth - 1.0, kButtonHeight - 1.0);
     constexpr double kRound = 5.0;
@@ -88,19 +117,20 @@ void paintPlaque(QPainter& painter, Button button, FaceState state) {
                          QPointF(inner.right() - 3, inner.bottom()));
     }
 
-    QFont font = captionFont(15);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    const QFont font = captionFontFor(wording);
     painter.setFont(font);
-    const QRectF textBox = plate.translated(1.0, look.sink - 0.5);  // +1: trailing letter space
+    // Letter spacing trails the last letter too: shift by half of it to centre the ink.
+    const QRectF textBox = plate.translated(font.letterSpacing() / 2, look.sink - 0.5);
     painter.setPen(look.emboss);
-    painter.drawText(textBox.translated(0, 1), Qt::AlignCenter, caption(button));
+    painter.drawText(textBox.translated(0, 1), Qt::AlignCenter, caption(button, wording));
     painter.setPen(look.ink);
-    painter.drawText(textBox, Qt::AlignCenter, caption(button));
+    painter.drawText(textBox, Qt::AlignCenter, caption(button, wording));
 }
 
 }  // namespace
 
-QImage paintButtonFace(const QImage& board, Button button, FaceState state, int scale) {
+QImage paintButtonFace(const QImage& board, Button button, FaceState state, int scale,
+                       Wording wording) {
     const ButtonSpot spot = spotOf(button);
     QImage face =
         board.copy(spot.x * scale, spot.y * scale, kButtonWidth * scale, kButtonHeight * scale);
@@ -108,7 +138,7 @@ QImage paintButtonFace(const QImage& board, Button button, FaceState state, int 
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    paintPlaque(painter, button, state);
+    paintPlaque(painter, button, state, wording);
     painter.end();
     return face;
 }

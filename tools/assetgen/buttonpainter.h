@@ -5,12 +5,14 @@
 #include <QImage>
 
 #include "layout.h"
+#include "wording.h"
 
 namespace assetgen {
 
 enum class FaceState { Normal, Hover, Pressed, Disabled };
 
-// `board` is the background bitmap at the same scale.
-QImage paintButtonFace(const QImage& board, layout::Button button, FaceState state, int scale);
+// `board` is the background bitmap at the same scale; the caption is in `wording`.
+QImage paintButtonFace(const QImage& board, layout::Button button, FaceState state, int scale,
+                       Wording wording = Wording::Chinese);
 
 }  // namespace assetgen

@@ -1,5 +1,5 @@
-// The decoration of the lacquer panel: a gold keyline, the title, four sunk sockets for the
-// buttons, and a quiet moon over waves below them.
+// The decoration of the lacquer panel: a gold keyline, the title, the game's name, four sunk
+// sockets for the buttons, and a quiet moon over waves below them.
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -53,14 +53,21 @@ void paintTitle(QPainter& painter) {
     painter.drawPath(lozenge);
 }
 
-// The game's Chinese name written top to bottom beside the buttons, as on a hanging scroll.
-void paintVerticalName(QPainter& painter) {
-    painter.setFont(captionFont(21));
+// The game's name written top to bottom beside the buttons, as on a hanging scroll: three
+// Chinese characters, or the six capitals of "GOMOKU" stacked in the same span in the title's
+// serif (turned on its side the word would read across the scroll, not down it).
+void paintVerticalName(QPainter& painter, Wording wording) {
+    const bool english = wording == Wording::English;
+    painter.setFont(english ? titleFont(18) : captionFont(21));
     painter.setPen(kPaleGold);
-    const QString name = QStringLiteral("五子棋");
+    const QString name = english ? QStringLiteral("GOMOKU") : QStringLiteral("五子棋");
+    // Both stand centred between the two gold dots at 164 and 308.
+    const double top = english ? 173.0 : 170.0;
+    const double pitch = english ? 21.0 : 48.0;
+    const double height = english ? 21.0 : 32.0;
     constexpr double kColumn = 712.0;
     for (int i = 0; i < name.size(); ++i) {
-        const QRectF cell(kColumn - 16, 170 + 48.0 * i, 32, 32);
+        const QRectF cell(kColumn - 16, top + pitch * i, 32, height);
         painter.drawText(cell, Qt::AlignCenter, name.mid(i, 1));
     }
     QColor rule = kGold;
@@ -138,11 +145,11 @@ void paintWaves(QPainter& painter, double top, double bottom) {
 
 }  // namespace
 
-void paintStripDecoration(QPainter& painter) {
+void paintStripDecoration(QPainter& painter, Wording wording) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     paintTitle(painter);
-    paintVerticalName(painter);
+    paintVerticalName(painter, wording);
     paintSockets(painter);
     paintMoon(painter, QPointF(kPanelCentre + 22, 430), 26);
     paintWaves(painter, 470, kPanelBottom - 7);
