@@ -21,7 +21,7 @@ packages=(
 if [[ "${1:-}" == --windows ]]; then
   packages+=(
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine wine64 nsis xz-utils dpkg-dev patch
+    wine wine64 nsis xz-utils dpkg-dev patch locales
   )
 fi
 

@@ -2,7 +2,9 @@
 """The Windows programs, run under wine on a private Xvfb, driven as a user would drive them.
 
 Every run makes a fresh wine prefix in a temporary folder (no installer pop-ups, no debug noise)
-and maps a Chinese font from Debian onto the name every Windows has for one. Then, in turn:
+and maps a Chinese font from Debian onto the name every Windows has for one. Windows' display
+language is Chinese (wine takes it from LANG; the locale is compiled into a private folder), so
+the game speaks its own language. Then, in turn:
 
   window     the 860 x 630 window appears; its opening animation shows the desktop around the
              growing picture
@@ -11,6 +13,8 @@ and maps a Chinese font from Debian onto the name every Windows has for one. The
   to-the-end a game played to its end (black plays out of the way, the computer makes five):
              the run burns and the end message shows
   exit       退出 -> Yes ends the process with status 0; Escape ends it at once
+  language   under an English display language the faces are the English pictures, under a
+             Chinese one the Chinese
   pbrain     pbrain-quillfen.exe answers the protocol
   installer  the installer installs silently; the installed program starts from its installed
              path; the uninstaller leaves nothing behind
@@ -29,6 +33,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import (CENTRE_CELL, EXIT_BUTTON, START_BUTTON, UNDO_BUTTON, WINDOW_SIZE, Desktop,
                      intersection, pixel, stones_on, wait_for)
+from language_e2e import BUTTON, FACES, TOLERANCE, difference, pictures
 
 # Names every Windows has for its Chinese interface faces, served here by Debian's font.
 CHINESE_FACES = ("Microsoft YaHei", "Microsoft YaHei UI", "SimSun", "NSimSun")
@@ -52,6 +57,15 @@ class Wine:
             "WINEDLLOVERRIDES": "mscoree,mshtml,winemenubuilder.exe=",
             "WINEARCH": "win64",
         }
+        # The display languages the checks use, compiled beside the prefix: wine reads the
+        # language from LANG, and glibc finds a locale in LOCPATH without a system-wide one.
+        locales = os.path.join(self.prefix, "locales")
+        os.makedirs(locales)
+        for name, source in (("zh_CN.UTF-8", "zh_CN"), ("en_US.UTF-8", "en_US")):
+            subprocess.run(["localedef", "-i", source, "-f", "UTF-8",
+                            os.path.join(locales, name)], check=True, capture_output=True)
+        self.env.update({"LOCPATH": locales, "LANG": "zh_CN.UTF-8", "LC_ALL": "",
+                         "LC_MESSAGES": "", "LANGUAGE": ""})
         self.wine = shutil.which("wine64") or "/usr/lib/wine/wine64"
         if not os.path.exists(self.wine):
             self.wine = shutil.which("wine")
@@ -63,14 +77,16 @@ class Wine:
 
     def run_host(self, *args, timeout=120):
         return subprocess.run(args, env=dict(self.desktop.env, **self.env), timeout=timeout,
-                              capture_output=True, text=True)
+                              capture_output=True, text=True, errors="replace")
 
     def run(self, *args, timeout=120, stdin=None):
         return subprocess.run([self.wine, *args], env=dict(self.desktop.env, **self.env),
-                              timeout=timeout, capture_output=True, text=True, input=stdin)
+                              timeout=timeout, capture_output=True, text=True, input=stdin,
+                              errors="replace")
 
-    def spawn(self, *args):
-        return self.desktop.spawn([self.wine, *args], env=self.env, quiet=True)
+    def spawn(self, *args, env=None):
+        return self.desktop.spawn([self.wine, *args], env=dict(self.env, **(env or {})),
+                                  quiet=True)
 
     def c_drive(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
@@ -83,11 +99,11 @@ class Wine:
 class WineGame:
     """quillfen.exe under wine, its window and its screen."""
 
-    def __init__(self, wine, program):
+    def __init__(self, wine, program, env=None):
         self.wine = wine
         self.desktop = wine.desktop
         self.started = time.monotonic()
-        self.process = wine.spawn(program)
+        self.process = wine.spawn(program, env=env)
         found = wait_for("the 860 x 630 window",
                          lambda: self.desktop.find_window("Quillfen", WINDOW_SIZE), deadline=120)
         self.opened_after = time.monotonic() - self.started
@@ -288,6 +304,28 @@ def check_exit(wine, build, shots):
     print("  退出 -> 是: the program ended with status 0")
 
 
+def check_language(wine, build, shots):
+    for locale, language in (("en_US.UTF-8", "en"), ("zh_CN.UTF-8", "zh")):
+        game = WineGame(wine, os.path.join(build, "app", "quillfen.exe"), env={"LANG": locale})
+        desktop = game.desktop
+        wait_for("the opening animation to end", game.fully_open)
+        desktop.move(*game.at((700, 600)))  # away from the buttons: no hover face
+        image = desktop.grab()
+        own, _ = pictures(language)
+        other, _ = pictures("zh" if language == "en" else "en")
+        for name, spot in FACES.items():
+            mean, largest = difference(image, game.at, own[name], spot, BUTTON)
+            far, _ = difference(image, game.at, other[name], spot, BUTTON)
+            if largest > TOLERANCE or far < 5 * max(mean, 1):
+                raise SystemExit(f"FAIL: at {locale} the {name} face is not the {language} one "
+                                 f"(differs by {mean:.2f}, from the other by {far:.2f})")
+        if language == "en":
+            shot(desktop, shots, "window-english.png")
+        print(f"  {locale}: the four faces are the {language} pictures")
+        desktop.key("Escape")
+        game.wait_exit()
+
+
 def registry_has(wine, key):
     return wine.run("reg", "query", key).returncode == 0
 
@@ -362,6 +400,7 @@ CHECKS = {
     "play": check_play,
     "to-the-end": check_to_the_end,
     "exit": check_exit,
+    "language": check_language,
     "pbrain": check_pbrain,
     "installer": check_installer,
 }
