@@ -3,8 +3,13 @@
 namespace platform {
 
 void CRecordingSoundBackend::PlayAsync(int id) {
-    std::lock_guard lock(m_mutex);
-    if (!m_bClosed) m_records.push_back({id, false});
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_bClosed) return;
+        m_records.push_back({id, false});
+        ++m_nAsyncCount;
+    }
+    m_released.notify_all();
 }
 
 void CRecordingSoundBackend::PlaySync(int id) {
@@ -12,7 +17,9 @@ void CRecordingSoundBackend::PlaySync(int id) {
     if (m_bClosed) return;
     m_records.push_back({id, true});
     ++m_nSyncInProgress;
-    m_released.wait(lock, [this] { return !m_bHold || m_bClosed; });
+    const unsigned asyncCount = m_nAsyncCount;
+    m_released.wait(lock,
+                    [&] { return !m_bHold || m_bClosed || m_nAsyncCount != asyncCount; });
     --m_nSyncInProgress;
 }
 

@@ -29,7 +29,8 @@ public:
     std::vector<int> Ids() const;  // every sound, in the order played
     void Clear();
 
-    // While held, PlaySync records its sound and then blocks until released.
+    // While held, PlaySync records its sound and then blocks until released, or until an
+    // asynchronous sound replaces it, as one does on a real device.
     void HoldSynchronous(bool hold);
     int SynchronousInProgress() const;
 
@@ -40,6 +41,7 @@ private:
     bool m_bHold = false;
     bool m_bClosed = false;
     int m_nSyncInProgress = 0;
+    unsigned m_nAsyncCount = 0;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <thread>
 
 #include "engine/random.h"
 #include "game/fiverun.h"
@@ -100,6 +101,24 @@ QImage DialogFixture::Composed() const {
 }
 
 QImage DialogFixture::WholeComposition(int flame) const {
+    // The window composed for comparison stays silent: any sound of its own would replace the
+    // jingle the window under test is holding, and end its burning run. A jingle just started
+    // on its worker must have reached the recorder first, or it would find silence and end.
+    // Waited for without running the event loop, where the window's own timer would tick.
+    if (const CWinThread* worker = dlg->m_pWinSoundThread.get()) {
+        const auto reached = [&] {
+            std::uint32_t code = STILL_ACTIVE;
+            worker->GetExitCodeThread(&code);
+            return sound->SynchronousInProgress() > 0 || code != STILL_ACTIVE;
+        };
+        while (!reached()) std::this_thread::yield();
+    }
+    const std::shared_ptr<platform::ISoundBackend> sounds = platform::CurrentSoundBackend();
+    platform::SetSoundBackend(nullptr);
+    struct Restore {
+        std::shared_ptr<platform::ISoundBackend> backend;
+        ~Restore() { platform::SetSoundBackend(backend); }
+    } restore{sounds};
     CQuillfenDlg whole;
     whole.OnInitDialog();
     // On the same screen, so at the same density.

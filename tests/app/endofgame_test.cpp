@@ -50,6 +50,32 @@ TEST_F(EndOfGame, HumanWinBurnsWhileTheJinglePlaysThenCongratulates) {
     EXPECT_TRUE(Sounds().empty());
 }
 
+// Any sound while the run burns replaces the jingle, as every sound does: the jingle's call
+// returns, and the next tick ends the game. Here the click of the pointer reaching an empty
+// intersection.
+TEST_F(EndOfGame, ASoundDuringTheJingleCutsItAndTheNextTickEndsTheGame) {
+    sound->HoldSynchronous(true);  // a jingle that would play until released
+    Start();
+    Play(HUMAN_FOUR);
+    ClickCell(4, 0);
+    sound->Clear();
+    Tick();  // starts the jingle on its worker
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sound->SynchronousInProgress() == 1; }, 30000));
+
+    PointAtCell(10, 10);
+    Tick();  // the hover click
+    std::uint32_t code = STILL_ACTIVE;
+    const bool ended = QTest::qWaitFor(
+        [&] { return dlg->m_pWinSoundThread->GetExitCodeThread(&code), code != STILL_ACTIVE; },
+        30000);
+    ASSERT_TRUE(ended) << "the jingle played on under the click";
+    EXPECT_EQ(Sounds(), (std::vector<int>{161, 159}));
+    Tick();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("恭喜，你赢得了游戏!"));
+    EXPECT_FALSE(dlg->m_bPlaying);
+}
+
 TEST_F(EndOfGame, ComputerWinEndsWithTheLossMessage) {
     Start();
     Play(COMPUTER_FOUR);
@@ -94,7 +120,10 @@ TEST_P(FinalPosition, ShowsStonesAndTheLastMoveOnlyAndSurvivesARepaint) {
     sound->HoldSynchronous(true);
     Start();
     Play(GetParam().stones);
-    PointAtCell(10, 10);  // an empty intersection: the tick draws a hover marker there
+    // An empty intersection: the tick draws a hover marker there. Its click sounds before the
+    // five, so that it does not replace the jingle.
+    PointAtCell(10, 10);
+    Tick();
     ClickCell(GetParam().winningClick.first, GetParam().winningClick.second);
     Tick(2);
     const CellPos last(dlg->m_nLastX, dlg->m_nLastY);

@@ -302,4 +302,45 @@ TEST_F(RealAudioTest, ShuttingDownCutsTheJingleShort) {
     EXPECT_LT(elapsed.elapsed(), jingleMs) << "the jingle played to its end";
 }
 
+// Any sound replaces the one playing, the jingle included: the jingle's call returns at once, so
+// that a burning run ends at the next tick (the hover click here). The bound is the jingle's own
+// length: the fault this catches is a jingle that plays to its end under the click.
+TEST_F(RealAudioTest, AnAsynchronousSoundCutsTheJingleShort) {
+    const qint64 jingleMs =
+        platform::DurationUs(platform::LoadWaveSamples(161, RATE).size(), RATE) / 1000;
+    const qsizetype before = RecordedSoFar().size() / 2;
+    QElapsedTimer elapsed;
+    std::thread worker([&] {
+        elapsed.start();
+        platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
+    });
+    const bool heard = WaitForSound(before) >= 0;
+    platform::PlaySound(159, platform::SND_RESOURCE | platform::SND_ASYNC);
+    worker.join();
+    ASSERT_TRUE(heard) << "the jingle never played";
+    EXPECT_LT(elapsed.elapsed(), jingleMs) << "the jingle played to its end under the click";
+}
+
+// The server goes away and comes back (killed and restarted, as a desktop session may do): the
+// next sound connects again, and is heard.
+TEST_F(RealAudioTest, AfterTheServerRestartsTheNextSoundIsHeard) {
+    platform::PlaySound(157, platform::SND_RESOURCE | platform::SND_ASYNC);
+    ASSERT_GE(WaitForSound(0), 0) << "no sound before the restart";
+    Stop(m_recorder);
+    Stop(m_server);
+    platform::PlaySound(157, platform::SND_RESOURCE | platform::SND_ASYNC);  // nobody there
+
+    const QString socket = m_dir.path() + "/pulse/native";
+    m_server.start();  // the same server, the same socket
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(socket); }, 30000))
+        << "our PulseAudio server did not start again";
+    m_recorder.start();
+    ASSERT_TRUE(m_recorder.waitForStarted(10000));
+    ASSERT_TRUE(WaitForRecording(RATE / 5)) << "parec records nothing from the new server";
+    const qsizetype before = RecordedSoFar().size() / 2;
+
+    platform::PlaySound(164, platform::SND_RESOURCE | platform::SND_ASYNC);
+    EXPECT_GE(WaitForSound(before), 0) << "silent after the server came back";
+}
+
 }  // namespace

@@ -148,6 +148,35 @@ TEST(AudioSinkBackend, CloseCutsASynchronousSoundShort) {
     backend.PlayAsync(157);
 }
 
+// An asynchronous sound replaces whatever plays, the jingle included: the synchronous call
+// returns then, on every back end (here Qt's sink, or its stand-in wait without a device), and
+// the sounds after it play as usual.
+TEST(AudioSinkBackend, AnAsynchronousSoundCutsASynchronousSoundShort) {
+    const qint64 jingleMs =
+        platform::DurationUs(platform::LoadWaveSamples(161, 22050).size(), 22050) / 1000;
+    ASSERT_GT(jingleMs, 1000);
+    platform::CAudioSinkBackend backend;
+    QElapsedTimer elapsed;
+    std::thread worker([&] {
+        elapsed.start();
+        backend.PlaySync(161);
+    });
+    const bool begun = QTest::qWaitFor([&] { return backend.SynchronousInProgress() == 1; }, 30000);
+    backend.PlayAsync(159);  // the hover click
+    worker.join();
+    ASSERT_TRUE(begun) << "the synchronous sound never began";
+    EXPECT_LT(elapsed.elapsed(), jingleMs);
+}
+
+TEST_F(SoundService, AnAsynchronousSoundReleasesAHeldSynchronousOne) {
+    recorder->HoldSynchronous(true);
+    std::thread worker([] { platform::PlaySound(161, platform::SND_RESOURCE); });
+    while (recorder->SynchronousInProgress() == 0) std::this_thread::yield();
+    platform::PlaySound(159, platform::SND_RESOURCE | platform::SND_ASYNC);
+    worker.join();  // would wait for ever if the click left the jingle playing
+    EXPECT_EQ(recorder->Ids(), (std::vector<int>{161, 159}));
+}
+
 unsigned ReturnSeven(void*) {
     return 7;
 }

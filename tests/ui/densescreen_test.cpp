@@ -199,8 +199,10 @@ TEST_F(TickCells, ShowWhatTheWholeBoardShows) {
     dlg->m_nWinTo = 6;
     dlg->m_nMoveResult = MOVE_FIVE;
     sound->HoldSynchronous(true);  // the jingle keeps playing, so the run keeps burning
+    // Across stones only: the click of an empty intersection would replace the jingle and end
+    // the run at the next tick.
     for (int i = 0; i < 6; ++i) {
-        PointAtCell(1 + i, 7);
+        PointAtCell(2 + i, 7);
         TickAndCompareWithWhole("burning");
     }
     PointAt(-100, -100);

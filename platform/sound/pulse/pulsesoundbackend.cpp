@@ -88,10 +88,28 @@ struct CPulseSoundBackend::Connection {
     qsizetype silentBytes = 0;
     bool resting = true;
     bool closed = false;
+    // Counts asynchronous sounds: a synchronous one in progress ends when it changes, as a
+    // sound that replaces whatever plays.
+    unsigned asyncCount = 0;
+    // A connection under way that nobody waits for (after the server went away), and the
+    // moment it is given up.
+    pa_time_event* connectTimeout = nullptr;
 
     Connection() : loop(pa_threaded_mainloop_new()) {}
 
     bool Open();
+    // Starts a connection to the server and returns at once; the state callback finishes it.
+    bool BeginConnect();
+    // After the server went away (killed, restarted): a new connection, made in the background.
+    void ReconnectIfLost();
+    void DropContext();
+    bool ContextReady() const {
+        return context && pa_context_get_state(context) == PA_CONTEXT_READY;
+    }
+    // Connected, or still connecting.
+    bool ContextAlive() const {
+        return context && PA_CONTEXT_IS_GOOD(pa_context_get_state(context));
+    }
     void Shut();
     pa_stream* OpenStream(const char* name, pa_stream_flags_t flags);
     void CloseStream(pa_stream*& stream);
@@ -101,12 +119,18 @@ struct CPulseSoundBackend::Connection {
     template <class Done>
     bool WaitUntil(Done done, pa_usec_t deadline);
 
-    static void OnContextState(pa_context*, void* loop) {
-        WakeWaiters(static_cast<pa_threaded_mainloop*>(loop));
-    }
+    // Once the context is ready the asynchronous stream is opened; a sound asked for while
+    // connecting starts when that stream is ready.
+    static void OnContextState(pa_context* context, void* self);
+    static void OnAsyncStreamState(pa_stream* stream, void* self);
     static void OnStreamState(pa_stream*, void* loop) {
         WakeWaiters(static_cast<pa_threaded_mainloop*>(loop));
     }
+    static void OnConnectTimeout(pa_mainloop_api*, pa_time_event*, const struct timeval*,
+                                 void* self);
+    void OpenAsyncStream();
+    // Uncorks the resting stream with the current clip.
+    void StartAsync();
     // Writes the next `bytes` of the asynchronous sound, silence once the clip has ended, and
     // lets the stream rest after enough silence.
     void FeedAsync(size_t bytes);
@@ -129,12 +153,8 @@ void OnDeadline(pa_mainloop_api*, pa_time_event*, const struct timeval*, void* u
     WakeWaiters(deadline->loop);
 }
 
-bool ContextSettled(pa_context* context) {
-    const pa_context_state_t state = pa_context_get_state(context);
-    return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
-}
-
 bool StreamSettled(pa_stream* stream) {
+    if (!stream) return false;
     const pa_stream_state_t state = pa_stream_get_state(stream);
     return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
 }
@@ -147,8 +167,15 @@ bool StreamReady(pa_stream* stream) {
 
 template <class Done>
 bool CPulseSoundBackend::Connection::WaitUntil(Done done, pa_usec_t deadline) {
+    // The loop's timers run on the wall clock; the deadline is on the monotonic one.
     Deadline timer{loop};
-    pa_time_event* event = pa_context_rttime_new(context, deadline, &OnDeadline, &timer);
+    const pa_usec_t now = pa_rtclock_now();
+    timeval when;
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, deadline > now ? deadline - now : 0);
+    pa_time_event* event =
+        pa_threaded_mainloop_get_api(loop)->time_new(pa_threaded_mainloop_get_api(loop), &when,
+                                                     &OnDeadline, &timer);
     bool reached = done();
     while (!reached && !closed && !timer.passed) {
         pa_threaded_mainloop_wait(loop);
@@ -160,6 +187,15 @@ bool CPulseSoundBackend::Connection::WaitUntil(Done done, pa_usec_t deadline) {
 
 bool CPulseSoundBackend::Connection::Open() {
     if (!loop) return false;
+    if (pa_threaded_mainloop_start(loop) < 0) return false;
+    LoopLock lock(loop);
+    const pa_usec_t deadline = pa_rtclock_now() + CONNECT_TIMEOUT_US;
+    if (!BeginConnect()) return false;
+    WaitUntil([this] { return StreamSettled(asyncStream) || !ContextAlive(); }, deadline);
+    return StreamReady(asyncStream);
+}
+
+bool CPulseSoundBackend::Connection::BeginConnect() {
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, APPLICATION_NAME);
     pa_proplist_sets(properties, PA_PROP_APPLICATION_ID, APPLICATION_ID);
@@ -168,26 +204,89 @@ bool CPulseSoundBackend::Connection::Open() {
                                            properties);
     pa_proplist_free(properties);
     if (!context) return false;
-    pa_context_set_state_callback(context, &OnContextState, loop);
-    if (pa_threaded_mainloop_start(loop) < 0) return false;
+    pa_context_set_state_callback(context, &OnContextState, this);
+    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) {
+        DropContext();
+        return false;
+    }
+    return true;
+}
 
-    LoopLock lock(loop);
-    const pa_usec_t deadline = pa_rtclock_now() + CONNECT_TIMEOUT_US;
-    if (pa_context_connect(context, nullptr, PA_CONTEXT_NOFLAGS, nullptr) < 0) return false;
-    WaitUntil([this] { return ContextSettled(context); }, deadline);
-    if (pa_context_get_state(context) != PA_CONTEXT_READY) return false;
+void CPulseSoundBackend::Connection::OnContextState(pa_context* context, void* self) {
+    auto* c = static_cast<Connection*>(self);
+    if (pa_context_get_state(context) == PA_CONTEXT_READY && !c->asyncStream) c->OpenAsyncStream();
+    WakeWaiters(c->loop);
+}
 
+void CPulseSoundBackend::Connection::OpenAsyncStream() {
     // Corked until the first sound: a stream at rest feeds the server nothing.
     asyncStream = OpenStream("game sounds",
                              pa_stream_flags_t(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY));
-    if (!asyncStream) return false;
+    if (!asyncStream) return;
+    pa_stream_set_state_callback(asyncStream, &OnAsyncStreamState, this);
     pa_stream_set_write_callback(asyncStream, &OnAsyncWritable, this);
-    WaitUntil([this] { return StreamSettled(asyncStream); }, deadline);
-    return StreamReady(asyncStream);
+}
+
+void CPulseSoundBackend::Connection::OnAsyncStreamState(pa_stream* stream, void* self) {
+    auto* c = static_cast<Connection*>(self);
+    if (pa_stream_get_state(stream) == PA_STREAM_READY) {
+        if (c->connectTimeout) {
+            pa_threaded_mainloop_get_api(c->loop)->time_free(c->connectTimeout);
+            c->connectTimeout = nullptr;
+        }
+        // A sound that came while we were connecting plays now, if it is still fresh.
+        if (!c->asyncClip.isEmpty() && c->resting && !c->closed) c->StartAsync();
+    }
+    WakeWaiters(c->loop);
+}
+
+void CPulseSoundBackend::Connection::OnConnectTimeout(pa_mainloop_api* api, pa_time_event* event,
+                                                      const struct timeval*, void* self) {
+    auto* c = static_cast<Connection*>(self);
+    api->time_free(event);
+    c->connectTimeout = nullptr;
+    // The server did not answer in time: give up this attempt; the next sound tries again.
+    if (!StreamReady(c->asyncStream)) {
+        c->CloseStream(c->asyncStream);
+        if (c->context) pa_context_disconnect(c->context);
+    }
+    WakeWaiters(c->loop);
+}
+
+void CPulseSoundBackend::Connection::ReconnectIfLost() {
+    if (closed) return;
+    if (ContextAlive()) {
+        // Connected or connecting. A stream the server dropped (its sink went away) is
+        // opened again on the live connection.
+        if (ContextReady() && asyncStream && !PA_STREAM_IS_GOOD(pa_stream_get_state(asyncStream))) {
+            CloseStream(asyncStream);
+            resting = true;
+            OpenAsyncStream();
+        }
+        return;
+    }
+    CloseStream(asyncStream);
+    DropContext();
+    resting = true;
+    if (!BeginConnect()) return;
+    connectTimeout = pa_context_rttime_new(context, pa_rtclock_now() + CONNECT_TIMEOUT_US,
+                                           &OnConnectTimeout, this);
+}
+
+void CPulseSoundBackend::Connection::DropContext() {
+    if (connectTimeout) {
+        pa_threaded_mainloop_get_api(loop)->time_free(connectTimeout);
+        connectTimeout = nullptr;
+    }
+    if (!context) return;
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    context = nullptr;
 }
 
 pa_stream* CPulseSoundBackend::Connection::OpenStream(const char* name, pa_stream_flags_t flags) {
-    if (pa_context_get_state(context) != PA_CONTEXT_READY) return nullptr;
+    if (!ContextReady()) return nullptr;
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, MEDIA_ROLE);
     pa_stream* stream = pa_stream_new_with_proplist(context, name, &FORMAT, nullptr, properties);
@@ -254,12 +353,7 @@ CPulseSoundBackend::~CPulseSoundBackend() {
     {
         LoopLock lock(c.loop);
         c.Shut();
-        if (c.context) {
-            pa_context_set_state_callback(c.context, nullptr, nullptr);
-            pa_context_disconnect(c.context);
-            pa_context_unref(c.context);
-            c.context = nullptr;
-        }
+        c.DropContext();
     }
     pa_threaded_mainloop_stop(c.loop);
     pa_threaded_mainloop_free(c.loop);
@@ -274,19 +368,30 @@ void CPulseSoundBackend::PlayAsync(int id) {
     QByteArray clip = ClipOf(id);
     Connection& c = *m_pConnection;
     LoopLock lock(c.loop);
-    if (c.closed || !StreamReady(c.asyncStream)) return;
+    if (c.closed) return;
+    // Replaces whatever plays, a synchronous sound included: its caller returns now.
+    ++c.asyncCount;
+    WakeWaiters(c.loop);
     // A running stream picks the new clip up at its next write, replacing the old one within
     // the server's short buffer.
     c.asyncClip = std::move(clip);
     c.asyncPos = 0;
     c.silentBytes = 0;
-    if (c.resting) {
-        // Drop the silence left from before the rest, and start with a full buffer at once.
-        c.resting = false;
-        ForgetOperation(pa_stream_flush(c.asyncStream, nullptr, nullptr));
-        c.FeedAsync(AHEAD_BYTES);
-        ForgetOperation(pa_stream_cork(c.asyncStream, 0, nullptr, nullptr));
+    if (!StreamReady(c.asyncStream)) {
+        // The server went away since: connect again without waiting; the clip starts once
+        // the new stream is ready.
+        c.ReconnectIfLost();
+        return;
     }
+    if (c.resting) c.StartAsync();
+}
+
+void CPulseSoundBackend::Connection::StartAsync() {
+    // Drop the silence left from before the rest, and start with a full buffer at once.
+    resting = false;
+    ForgetOperation(pa_stream_flush(asyncStream, nullptr, nullptr));
+    FeedAsync(AHEAD_BYTES);
+    ForgetOperation(pa_stream_cork(asyncStream, 0, nullptr, nullptr));
 }
 
 namespace {
@@ -317,21 +422,27 @@ void CPulseSoundBackend::PlaySync(int id) {
     const pa_usec_t start = pa_rtclock_now();
     // A stalled server must not keep the caller (a burning winning run) waiting for ever.
     const pa_usec_t bound = start + length + SYNC_MARGIN_US;
+    const unsigned asyncCount = c.asyncCount;
+    const auto cut = [&c, asyncCount] { return c.asyncCount != asyncCount; };
+    // This runs on a worker thread: it may wait for a lost server to come back, within bounds.
+    c.ReconnectIfLost();
+    c.WaitUntil([&] { return cut() || c.ContextReady() || !c.ContextAlive(); }, bound);
     SyncPlay play{c.loop};
-    pa_stream* stream = c.OpenStream("game jingle", PA_STREAM_ADJUST_LATENCY);
+    pa_stream* stream = cut() ? nullptr : c.OpenStream("game jingle", PA_STREAM_ADJUST_LATENCY);
     if (stream) {
-        c.WaitUntil([stream] { return StreamSettled(stream); }, bound);
-        if (StreamReady(stream) && pa_stream_write(stream, clip.constData(), size_t(clip.size()),
-                                                   nullptr, 0, PA_SEEK_RELATIVE) == 0) {
+        c.WaitUntil([&] { return cut() || StreamSettled(stream); }, bound);
+        if (!cut() && StreamReady(stream) &&
+            pa_stream_write(stream, clip.constData(), size_t(clip.size()), nullptr, 0,
+                            PA_SEEK_RELATIVE) == 0) {
             pa_operation* drain = pa_stream_drain(stream, &OnSyncDrained, &play);
-            c.WaitUntil([&] { return play.drained || !StreamReady(stream); }, bound);
+            c.WaitUntil([&] { return cut() || play.drained || !StreamReady(stream); }, bound);
             CancelOperation(drain);
         }
     }
     // The server could not play it: the caller still gets the sound's length, which it times
-    // by (unless the back end is closing).
-    if (!play.played) c.WaitUntil([] { return false; }, start + length);
-    c.CloseStream(stream);
+    // by (unless the back end is closing or a later sound replaced this one).
+    if (!play.played) c.WaitUntil(cut, start + length);
+    c.CloseStream(stream);  // a sound cut short stops here
 }
 
 }  // namespace platform

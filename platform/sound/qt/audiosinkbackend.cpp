@@ -87,7 +87,14 @@ CAudioSinkBackend::~CAudioSinkBackend() {
 }
 
 void CAudioSinkBackend::PlayAsync(int id) {
-    if (m_bHasDevice && !IsClosed()) m_pSource->Replace(ClipOf(id));
+    {
+        // Replaces whatever plays, a synchronous sound included: its caller returns now.
+        std::lock_guard lock(m_closeMutex);
+        if (m_bClosed) return;
+        ++m_nAsyncCount;
+    }
+    m_closing.notify_all();
+    if (m_bHasDevice) m_pSource->Replace(ClipOf(id));
 }
 
 void CAudioSinkBackend::Close() {
@@ -100,18 +107,21 @@ void CAudioSinkBackend::Close() {
     if (m_pSink) m_pSink->stop();  // cuts the sound still buffered
 }
 
-bool CAudioSinkBackend::IsClosed() {
-    std::lock_guard lock(m_closeMutex);
-    return m_bClosed;
-}
-
-bool CAudioSinkBackend::WaitUnlessClosed(std::chrono::microseconds time) {
+bool CAudioSinkBackend::WaitUnlessStopped(std::chrono::microseconds time, unsigned asyncCount) {
     std::unique_lock lock(m_closeMutex);
-    return m_closing.wait_for(lock, time, [this] { return m_bClosed; });
+    return m_closing.wait_for(lock, time,
+                              [&] { return m_bClosed || m_nAsyncCount != asyncCount; });
 }
 
 void CAudioSinkBackend::PlaySync(int id) {
     using namespace std::chrono_literals;
+    // Which asynchronous sounds came before this one: any later one cuts it short. Counted in
+    // progress only from here, so that whoever sees it begun may cut it.
+    unsigned asyncCount;
+    {
+        std::lock_guard lock(m_closeMutex);
+        asyncCount = m_nAsyncCount;
+    }
     ++m_nSyncInProgress;
     const struct Done {
         std::atomic<int>& count;
@@ -122,14 +132,14 @@ void CAudioSinkBackend::PlaySync(int id) {
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (!m_bHasDevice || device.isNull()) {
-        WaitUnlessClosed(std::chrono::microseconds(lengthUs));
+        WaitUnlessStopped(std::chrono::microseconds(lengthUs), asyncCount);
         return;
     }
-    if (IsClosed()) return;
+    if (WaitUnlessStopped(0us, asyncCount)) return;  // closed, or already replaced
     QAudioSink sink(device, SinkFormat());
     QIODevice* out = sink.start();
     if (!out) {
-        WaitUnlessClosed(std::chrono::microseconds(lengthUs));
+        WaitUnlessStopped(std::chrono::microseconds(lengthUs), asyncCount);
         return;
     }
     const QByteArray data = clip + QByteArray(TAIL_PADDING_BYTES, '\0');
@@ -138,14 +148,14 @@ void CAudioSinkBackend::PlaySync(int id) {
     QElapsedTimer elapsed;
     elapsed.start();
     qsizetype written = 0;
-    bool closed = false;
+    bool closed = false;  // or cut short by a later sound
     while (!closed && written < data.size() && elapsed.elapsed() < boundMs) {
         const qsizetype chunk = qMin(qsizetype(sink.bytesFree()), data.size() - written);
         if (chunk > 0) written += qMax<qint64>(0, out->write(data.constData() + written, chunk));
-        closed = WaitUnlessClosed(5ms);
+        closed = WaitUnlessStopped(5ms, asyncCount);
     }
     while (!closed && sink.processedUSecs() < lengthUs && elapsed.elapsed() < boundMs) {
-        closed = WaitUnlessClosed(5ms);
+        closed = WaitUnlessStopped(5ms, asyncCount);
     }
     sink.stop();
 }

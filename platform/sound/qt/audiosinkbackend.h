@@ -35,9 +35,9 @@ public:
     int SynchronousInProgress() const { return m_nSyncInProgress; }
 
 private:
-    // Waits up to `time`; true (at once) when the back end is closed.
-    bool WaitUnlessClosed(std::chrono::microseconds time);
-    bool IsClosed();
+    // Waits up to `time`; true (at once) when the back end is closed or an asynchronous sound
+    // came after the `asyncCount`th, replacing the synchronous one that waits.
+    bool WaitUnlessStopped(std::chrono::microseconds time, unsigned asyncCount);
 
     std::unique_ptr<CClipSource> m_pSource;
     std::unique_ptr<QAudioSink> m_pSink;
@@ -45,6 +45,7 @@ private:
     std::mutex m_closeMutex;
     std::condition_variable m_closing;
     bool m_bClosed = false;
+    unsigned m_nAsyncCount = 0;  // asynchronous sounds so far
     std::atomic<int> m_nSyncInProgress = 0;
 };
 
