@@ -12,6 +12,8 @@ the game speaks its own language. Then, in turn:
              square; the red hover bracket follows the pointer; undo takes the exchange back
   to-the-end a game played to its end (black plays out of the way, the computer makes five):
              the run burns and the end message shows
+  drag       a press, move and release on the strip drags the window by the distance moved,
+             and it stays where it was dropped when the pointer moves on
   exit       退出 -> Yes ends the process with status 0; Escape ends it at once
   language   under an English display language the faces are the English pictures, under a
              Chinese one the Chinese
@@ -31,8 +33,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import (CENTRE_CELL, EXIT_BUTTON, START_BUTTON, UNDO_BUTTON, WINDOW_SIZE, Desktop,
-                     intersection, pixel, stones_on, wait_for)
+from desktop import (CENTRE_CELL, EXIT_BUTTON, START_BUTTON, STRIP_GRIP, UNDO_BUTTON, WINDOW_SIZE,
+                     Desktop, intersection, pixel, stones_on, wait_for)
 from language_e2e import BUTTON, FACES, TOLERANCE, difference, pictures
 
 # Names every Windows has for its Chinese interface faces, served here by Debian's font.
@@ -290,6 +292,47 @@ def check_to_the_end(wine, build, shots):
         raise SystemExit("FAIL: Escape did not end the program with status 0")
 
 
+def check_drag(wine, build, shots):
+    game = WineGame(wine, os.path.join(build, "app", "quillfen.exe"))
+    desktop = game.desktop
+    wait_for("the opening animation to end", game.fully_open)
+
+    def position():
+        _, x, y = desktop.info(game.wid)
+        return x, y
+    start = position()
+    grip = game.at(STRIP_GRIP)
+    desktop.move(*grip)
+    desktop.run("xdotool", "mousedown", "1")
+    for step in range(1, 11):
+        desktop.move(grip[0] - 6 * step, grip[1] - 4 * step)
+        wait_for("the pointer to move", lambda: desktop.pointer() ==
+                 (grip[0] - 6 * step, grip[1] - 4 * step))
+    desktop.run("xdotool", "mouseup", "1")
+
+    def dragged():
+        x, y = position()
+        return start[0] - 60 <= x <= start[0] - 30 and start[1] - 40 <= y <= start[1] - 20
+    wait_for(f"the window to be dragged from {start} towards {(start[0] - 60, start[1] - 40)}",
+             dragged, deadline=20)
+    dropped = position()
+    # Let go means let go: moving on, the pointer leaves the window where it was dropped. The
+    # window's picture at the new place shows that the move has been seen by then.
+    desktop.move(grip[0] + 100, grip[1] + 50)
+    wait_for("the pointer to move on", lambda: desktop.pointer() == (grip[0] + 100, grip[1] + 50))
+    game.left, game.top = dropped
+    wait_for("the window drawn where it was dropped", game.fully_open)
+    if position() != dropped:
+        raise SystemExit(f"FAIL: the window kept moving after the drag: {position()}")
+    print(f"  dragged from {start} to {dropped}, and it stayed there")
+    # Ended with the mouse: wine without a window manager leaves the keyboard focus nowhere
+    # after its move loop, so Escape would not reach the window here.
+    desktop.click(*game.at(EXIT_BUTTON))
+    game.answer_message("Return")
+    if game.wait_exit() != 0:
+        raise SystemExit("FAIL: 退出 -> 是 after the drag did not end the program with status 0")
+
+
 def check_exit(wine, build, shots):
     game = WineGame(wine, os.path.join(build, "app", "quillfen.exe"))
     desktop = game.desktop
@@ -399,6 +442,7 @@ CHECKS = {
     "window": check_window,
     "play": check_play,
     "to-the-end": check_to_the_end,
+    "drag": check_drag,
     "exit": check_exit,
     "language": check_language,
     "pbrain": check_pbrain,
