@@ -59,7 +59,8 @@ if [[ ! -s "$apt_dir/sources/debian-src.sources" ]]; then
     > "$apt_dir/sources/debian-src.list"
 fi
 apt_opts=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources"
-  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
+  -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+  -o APT::Sandbox::User="$(id -un)")
 apt-get "${apt_opts[@]}" -qq update
 (cd "$work" && apt-get "${apt_opts[@]}" -qq source --download-only qt6-base 2>/dev/null)
 
@@ -74,10 +75,21 @@ for patch in $(grep -E '^(cve-|upstream_)' "$work/debian/patches/series"); do
   patch -d "$src" -p1 -s --forward < "$work/debian/patches/$patch"
 done
 
-cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >"$work/configure.log"
-cmake --build "$work/build" -j "$(nproc)" >"$work/build.log"
-cmake --install "$work/build" >"$work/install.log"
+# Each step logs to a file of its own; a failing one shows the end of its log.
+step() {
+  local log=$1
+  shift
+  if ! "$@" >"$work/$log" 2>&1; then
+    tail -n 40 "$work/$log" >&2
+    echo "build-qt: failed; the whole log is $work/$log" >&2
+    exit 1
+  fi
+}
+echo "build-qt: building Qt $qt_version for Windows once for this machine (about 20-40 min)" >&2
+step configure.log cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}"
+step build.log cmake --build "$work/build" -j "$(nproc)"
+step install.log cmake --install "$work/build"
 
 touch "$prefix/.complete"
 rm -rf "$work"
