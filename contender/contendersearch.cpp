@@ -24,6 +24,14 @@ constexpr std::uint64_t ROOT_VCF_NODES = 400'000;
 constexpr std::uint64_t DEFENCE_VCF_NODES = 60'000;
 constexpr int ROOT_VCT_THREATS = 6;
 constexpr std::uint64_t ROOT_VCT_NODES = 300'000;
+constexpr std::uint64_t DEFENCE_VCT_NODES = 40'000;
+// How far into the time before the soft limit each proof may run: the proofs come first, but
+// the main search keeps at least a quarter of it.
+constexpr int OWN_VCF_UNTIL_PERCENT = 10;
+constexpr int THEIR_VCF_UNTIL_PERCENT = 20;
+constexpr int VCF_DEFENCE_UNTIL_PERCENT = 40;
+constexpr int OWN_VCT_UNTIL_PERCENT = 50;
+constexpr int VCT_DEFENCE_UNTIL_PERCENT = 75;
 
 int ToTable(int value, int ply) {
     if (value > PROVEN_SCORE) return value + ply;
@@ -44,6 +52,12 @@ Point ToPoint(int point) {
 
 CContenderSearch::CContenderSearch() : m_table(std::size_t{1} << TABLE_BITS) {
     for (auto& list : m_moveLists) list.reserve(SIZE * SIZE);
+}
+
+SteadyClock::time_point CContenderSearch::SoftShare(int percent) const {
+    if (m_limits.softDeadline == SteadyClock::time_point::max()) return m_limits.deadline;
+    const auto soft = m_limits.softDeadline - m_started;
+    return std::min(m_limits.deadline, m_started + soft * percent / 100);
 }
 
 bool CContenderSearch::TimeUp() {
@@ -324,6 +338,7 @@ std::vector<Point> CContenderSearch::PrincipalVariation(int first) {
 ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>& cells,
                                     const ThinkLimits& limits, const Reporter& reporter) {
     m_limits = limits;
+    m_started = SteadyClock::now();
     m_nNodes = 0;
     m_bAborted = false;
     ++m_nAge;
@@ -381,6 +396,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
 
     // 1. A win by fours of our own is played at once.
     int proven = -1;
+    m_solver.SetStop(limits.stop, SoftShare(OWN_VCF_UNTIL_PERCENT));
     if (m_solver.Vcf(m_board, ROOT_VCF_FOURS, ROOT_VCF_NODES, proven) && proven >= 0) {
         return finish(proven, WIN_SCORE - 5, "vcf");
     }
@@ -390,6 +406,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     GenerateMoves(rootMoves, 0, -1);
     m_board.Pass();
     int theirStart = -1;
+    m_solver.SetStop(limits.stop, SoftShare(THEIR_VCF_UNTIL_PERCENT));
     const bool theyHaveVcf = m_solver.Vcf(m_board, ROOT_VCF_FOURS, ROOT_VCF_NODES, theirStart);
     m_board.UndoPass();
     bool defending = false;
@@ -402,6 +419,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
             if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
         }
         std::vector<int> stoppers;
+        m_solver.SetStop(limits.stop, SoftShare(VCF_DEFENCE_UNTIL_PERCENT));
         for (int p : all) {
             m_board.Play(p);
             int unused = -1;
@@ -409,7 +427,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
             const bool unsure = m_solver.RanOut();
             m_board.Undo();
             if (!stillWins || unsure) stoppers.push_back(p);
-            if (SteadyClock::now() >= limits.softDeadline) break;
+            if (SteadyClock::now() >= SoftShare(VCF_DEFENCE_UNTIL_PERCENT)) break;
         }
         if (!stoppers.empty()) {
             // Keep the generator's order among them.
@@ -423,23 +441,63 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     }
 
     // 3. A win by fours and threes, when the opponent has no fours to interfere first.
-    if (!theyHaveVcf && SteadyClock::now() < limits.softDeadline &&
+    m_solver.SetStop(limits.stop, SoftShare(OWN_VCT_UNTIL_PERCENT));
+    if (!theyHaveVcf && SteadyClock::now() < SoftShare(OWN_VCT_UNTIL_PERCENT) &&
         m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, proven) && proven >= 0) {
         return finish(proven, WIN_SCORE - 7, "vct");
     }
     if (rootMoves.empty()) m_board.NearPoints(rootMoves);
+
+    // 4. The opponent's win by fours and threes: moves after which it is proven are dropped,
+    // as long as one remains. Moves not examined before the share of time runs out stay.
+    if (!theyHaveVcf && rootMoves.size() > 1) {
+        const auto now = SteadyClock::now();
+        const auto until = SoftShare(VCT_DEFENCE_UNTIL_PERCENT);
+        m_solver.SetStop(limits.stop, until);
+        m_board.Pass();
+        int theirThreat = -1;
+        const bool threatened = now < until &&
+                                m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, theirThreat);
+        m_board.UndoPass();
+        if (threatened) {
+            std::vector<int> safe;
+            std::size_t examined = 0;
+            for (int p : rootMoves) {
+                if (SteadyClock::now() >= until) break;
+                m_board.Play(p);
+                int unused = -1;
+                const bool loses = m_solver.Vct(m_board, ROOT_VCT_THREATS, DEFENCE_VCT_NODES, unused);
+                m_board.Undo();
+                ++examined;
+                if (!loses) safe.push_back(p);
+            }
+            for (std::size_t i = examined; i < rootMoves.size(); ++i) safe.push_back(rootMoves[i]);
+            if (!safe.empty() && safe.size() < rootMoves.size()) {
+                rootMoves = safe;
+                defending = true;
+            }
+        }
+        m_solver.SetStop(limits.stop, limits.deadline);
+    }
     if (rootMoves.size() == 1) {
         return finish(rootMoves.front(), Evaluate(), defending ? "defence" : "only");
     }
 
-    // 4. The main search.
+    // 5. The main search.
     m_nRootBest = rootMoves.front();
     int bestMove = rootMoves.front();
     int bestValue = Evaluate();
     int lastValue = bestValue;
     const char* reason = defending ? "defence" : "search";
+    SteadyClock::duration lastDepthTook{0};
     for (int depth = 1; depth <= limits.maxDepth; ++depth) {
-        if (depth > 1 && SteadyClock::now() >= limits.softDeadline) break;
+        const auto depthStarted = SteadyClock::now();
+        if (depth > 1 && depthStarted >= limits.softDeadline) break;
+        // A depth takes a few times the one before; one sure to be cut off is not begun.
+        if (depth > 2 && limits.deadline != SteadyClock::time_point::max() &&
+            depthStarted + lastDepthTook * 2 > limits.deadline) {
+            break;
+        }
         int window = ASPIRATION;
         int alpha = depth >= 3 ? lastValue - window : -WIN_SCORE;
         int beta = depth >= 3 ? lastValue + window : WIN_SCORE;
@@ -467,6 +525,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
             if (depth > 1) bestMove = rootMoves.front();
             break;
         }
+        lastDepthTook = SteadyClock::now() - depthStarted;
         bestMove = rootMoves.front();
         bestValue = value;
         lastValue = value;
@@ -479,6 +538,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
         if (reporter) reporter(report);
         if (std::abs(bestValue) > PROVEN_SCORE) break;
     }
+    const Point reported = report.move;
     report.move = ToPoint(bestMove);
     report.value = bestValue;
     report.nodes = m_nNodes + m_solver.Nodes();
@@ -487,6 +547,8 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
         report.pv.front().y != report.move.y) {
         report.pv = {report.move};
     }
+    // A move found in a depth the clock cut short is reported too, so the last word is the move.
+    if (reporter && (reported.x != report.move.x || reported.y != report.move.y)) reporter(report);
     return report;
 }
 

@@ -75,6 +75,9 @@ private:
     // threatens to win.
     void GenerateMoves(std::vector<int>& moves, int ply, int ttMove);
     bool TimeUp();
+    // The moment percent of the time from the start to the soft limit has passed; never past the
+    // hard limit.
+    SteadyClock::time_point SoftShare(int percent) const;
     Entry* Probe(std::uint64_t key);
     void Store(std::uint64_t key, int depth, int value, int bound, int move, int ply);
     std::vector<Point> PrincipalVariation(int first);
@@ -89,6 +92,7 @@ private:
     std::array<std::vector<int>, MAX_PLY + 1> m_moveLists;
 
     ThinkLimits m_limits;
+    SteadyClock::time_point m_started;
     std::uint64_t m_nNodes = 0;
     bool m_bAborted = false;
     int m_nRootBest = -1;

@@ -11,6 +11,9 @@ namespace {
 // A new depth costs a few times the one before, and one cut short is mostly lost: none starts
 // after this share of the budget.
 constexpr int SOFT_SHARE_PERCENT = 45;
+// The search stops this far into the budget: unwinding it, and a machine busy with other work,
+// take the rest, so the move is never late.
+constexpr int HARD_SHARE_PERCENT = 92;
 
 std::string PointText(contender::Point p) {
     return std::to_string(p.x) + "," + std::to_string(p.y);
@@ -39,7 +42,7 @@ MoveChoice CBrainPlayer::ContenderReply(const CBrainBoard& board) {
     if (!m_pContender) m_pContender = std::make_unique<contender::CContenderSearch>();
     const Milliseconds budget = MoveBudget(m_limits.clock);
     contender::ThinkLimits limits;
-    limits.deadline = m_started + budget;
+    limits.deadline = m_started + budget * HARD_SHARE_PERCENT / 100;
     limits.softDeadline = m_started + budget * SOFT_SHARE_PERCENT / 100;
     limits.stop = &m_signal.Flag();
 
