@@ -6,7 +6,8 @@
 #
 # BRAIN is the pbrain-quillfen to measure. OPPONENT is "rapfi" (the sparring build's Rapfi,
 # classical evaluation, one thread) or "quillfen-d4" (the same BRAIN as the game plays it: depth
-# 4 and no clock). The openings are the sparring set, each played with both colours, in order,
+# 4 and no clock), or "brain:PATH" (another pbrain-quillfen under the same clock, to compare two
+# versions). The openings are the sparring set, each played with both colours, in order,
 # so a match of N games covers the first N/2 openings. SPARRING_BUILD points at the directory
 # that /work/shared/sparring/build.sh filled (default /work/sparring-build).
 set -eu
@@ -31,6 +32,8 @@ sed -u -e '/^INFO \(timeout_turn\|timeout_match\|time_left\)/d' \
 WRAP
     chmod +x "$wrapper"
     other="name=quillfen-d4 cmd=$wrapper tc=100000/$seconds" ;;
+brain:*)
+    other="name=other cmd=$(realpath "${opponent#brain:}") tc=100000/$seconds" ;;
 *)
     echo "unknown opponent: $opponent" >&2; exit 2 ;;
 esac

@@ -15,8 +15,11 @@ constexpr int OPEN_THREE_ANSWERED = 180;
 constexpr int ASPIRATION = 60;
 // Quiet moves searched at an ordinary node, best ordered first; the rest are never better.
 constexpr std::size_t QUIET_WIDTH = 22;
-constexpr int QUIESCENCE_FOURS = 10;
-constexpr std::size_t QUIESCENCE_WIDTH = 6;
+constexpr std::size_t QUIET_WIDTH_MIDDLE = 16;
+constexpr std::size_t QUIET_WIDTH_NEAR_LEAVES = 12;
+constexpr std::size_t ROOT_WIDTH = 30;
+constexpr int QUIESCENCE_FOURS = 6;
+constexpr std::size_t QUIESCENCE_WIDTH = 4;
 
 // Root proofs: generous at the root of each move, where they settle the game.
 constexpr int ROOT_VCF_FOURS = 20;
@@ -99,7 +102,17 @@ int CContenderSearch::Evaluate() const {
            m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
 }
 
-void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMove) {
+namespace {
+
+std::size_t QuietWidth(int depth) {
+    // Near the leaves only the most promising quiet moves can change the result.
+    return depth <= 2 ? QUIET_WIDTH_NEAR_LEAVES : depth <= 4 ? QUIET_WIDTH_MIDDLE : QUIET_WIDTH;
+}
+
+}  // namespace
+
+void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMove,
+                                     std::size_t width) {
     const int me = m_board.ToMove();
     const int other = 1 - me;
     moves.clear();
@@ -138,7 +151,7 @@ void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMov
     std::sort(scored.begin(), scored.end());
     moves.clear();
     for (const auto& [negScore, p] : scored) moves.push_back(p);
-    if (!threatened && moves.size() > QUIET_WIDTH) moves.resize(QUIET_WIDTH);
+    if (!threatened && moves.size() > width) moves.resize(width);
 }
 
 int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
@@ -167,7 +180,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     alpha = std::max(alpha, best);
     std::vector<int>& moves = m_moveLists[ply];
     if (threatened) {
-        GenerateMoves(moves, ply, -1);
+        GenerateMoves(moves, ply, -1, QUIET_WIDTH);
         if (moves.empty()) return -(WIN_SCORE - ply - 4);
     } else {
         m_board.PointsAtLeast(me, Level::Four, moves);
@@ -181,7 +194,8 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     const std::vector<int> tried = moves;
     for (int p : tried) {
         m_board.Play(p);
-        const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft - 1);
+        // Answers to a three cost more of the allowance than fours: they are many more.
+        const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft - (threatened ? 2 : 1));
         m_board.Undo();
         if (m_bAborted) return 0;
         if (value > best) {
@@ -226,7 +240,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
     }
 
     std::vector<int>& moves = m_moveLists[ply];
-    GenerateMoves(moves, ply, ttMove);
+    GenerateMoves(moves, ply, ttMove, QuietWidth(depth));
     if (moves.empty()) {
         // Nothing stops the opponent's threat: it wins in a few moves.
         return -(WIN_SCORE - ply - 4);
@@ -246,7 +260,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         } else {
             // Late quiet moves are first looked at less deeply; one that surprises is searched again.
             int reduction = 0;
-            if (depth >= 3 && index >= 3 && !tactical) reduction = index >= 10 ? 2 : 1;
+            if (depth >= 3 && index >= 2 && !tactical) reduction = index >= 6 && depth >= 5 ? 2 : 1;
             value = -Pvs(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (value > alpha && reduction > 0) {
                 value = -Pvs(depth - 1, -alpha - 1, -alpha, ply + 1, false);
@@ -347,6 +361,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
         for (int& h : side) h /= 4;
     }
     m_solver.SetStop(limits.stop, limits.deadline);
+    m_solver.ResetNodes();
 
     // Stones go down alternately where possible so that the board's own bookkeeping holds;
     // the order does not matter to any shape.
@@ -403,7 +418,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
 
     // 2. The opponent's win by fours, were it to move now, limits us to the moves that stop it.
     std::vector<int> rootMoves;
-    GenerateMoves(rootMoves, 0, -1);
+    GenerateMoves(rootMoves, 0, -1, ROOT_WIDTH);
     m_board.Pass();
     int theirStart = -1;
     m_solver.SetStop(limits.stop, SoftShare(THEIR_VCF_UNTIL_PERCENT));
@@ -412,7 +427,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     bool defending = false;
     if (theyHaveVcf) {
         std::vector<int> all;
-        GenerateMoves(all, 0, theirStart);
+        GenerateMoves(all, 0, theirStart, ROOT_WIDTH);
         std::vector<int> near;
         m_board.NearPoints(near);
         for (int p : near) {

@@ -73,7 +73,7 @@ private:
     int Evaluate() const;
     // Candidate moves of the side to move, best first; restricted to answers when the opponent
     // threatens to win.
-    void GenerateMoves(std::vector<int>& moves, int ply, int ttMove);
+    void GenerateMoves(std::vector<int>& moves, int ply, int ttMove, std::size_t width);
     bool TimeUp();
     // The moment percent of the time from the start to the soft limit has passed; never past the
     // hard limit.

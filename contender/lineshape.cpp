@@ -78,14 +78,6 @@ std::array<Shape, WINDOW_KEYS> BuildTable() {
 
 }  // namespace
 
-int DigitPlace(int offset) {
-    // Offsets -1..-4 take places 0..3, offsets 1..4 places 4..7.
-    return offset < 0 ? -offset - 1 : offset + 3;
-}
-
-Shape ShapeOfKey(int key) {
-    static const std::array<Shape, WINDOW_KEYS> table = BuildTable();
-    return table[key];
-}
+const std::array<Shape, WINDOW_KEYS> SHAPE_OF_KEY = BuildTable();
 
 }  // namespace contender

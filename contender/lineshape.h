@@ -25,10 +25,16 @@ enum class Shape : std::uint8_t {
 enum class Neighbour : std::uint8_t { Empty = 0, Own = 1, Blocked = 2 };
 inline constexpr int WINDOW_KEYS = 6561;  // 3^8
 // Digit place of the neighbour at offset -4..-1 and 1..4 from the point.
-int DigitPlace(int offset);
+inline constexpr int DigitPlace(int offset) {
+    // Offsets -1..-4 take places 0..3, offsets 1..4 places 4..7.
+    return offset < 0 ? -offset - 1 : offset + 3;
+}
 inline constexpr std::array<int, 8> POW3 = {1, 3, 9, 27, 81, 243, 729, 2187};
 
-// The shape of a window key; the point itself counts as the side's stone.
-Shape ShapeOfKey(int key);
+// The shape of every window key; the point itself counts as the side's stone.
+extern const std::array<Shape, WINDOW_KEYS> SHAPE_OF_KEY;
+inline Shape ShapeOfKey(int key) {
+    return SHAPE_OF_KEY[key];
+}
 
 }  // namespace contender

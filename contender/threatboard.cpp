@@ -44,6 +44,15 @@ const Keys& ZobristKeys() {
     return keys;
 }
 
+// Level and value of every combination of four line shapes, indexed by the shapes as digits
+// of base 9: the board looks them up for each point a stone changes.
+struct Summary {
+    Level level;
+    std::int16_t value;
+};
+inline constexpr int SHAPES = 9;
+inline constexpr int COMBINATIONS = SHAPES * SHAPES * SHAPES * SHAPES;
+
 Level LevelOf(const std::array<Shape, 4>& shapes) {
     int fives = 0, openFours = 0, fours = 0, openThrees = 0, threes = 0, any = 0;
     for (Shape s : shapes) {
@@ -75,6 +84,28 @@ int ValueOf(const std::array<Shape, 4>& shapes, Level level) {
         default: break;
     }
     return value;
+}
+
+std::array<Summary, COMBINATIONS> BuildSummaries() {
+    std::array<Summary, COMBINATIONS> table{};
+    for (int index = 0; index < COMBINATIONS; ++index) {
+        std::array<Shape, 4> shapes{};
+        int rest = index;
+        for (Shape& shape : shapes) {
+            shape = static_cast<Shape>(rest % SHAPES);
+            rest /= SHAPES;
+        }
+        const Level level = LevelOf(shapes);
+        table[index] = {level, static_cast<std::int16_t>(ValueOf(shapes, level))};
+    }
+    return table;
+}
+const std::array<Summary, COMBINATIONS> SUMMARIES = BuildSummaries();
+
+const Summary& SummaryOf(const std::array<Shape, 4>& shapes) {
+    return SUMMARIES[static_cast<int>(shapes[0]) + SHAPES * static_cast<int>(shapes[1]) +
+                     SHAPES * SHAPES * static_cast<int>(shapes[2]) +
+                     SHAPES * SHAPES * SHAPES * static_cast<int>(shapes[3])];
 }
 
 }  // namespace
@@ -124,19 +155,16 @@ void CThreatBoard::Clear() {
 }
 
 void CThreatBoard::Resummarise(int point) {
-    const bool counted = m_cells[point] == Cell::Empty;
+    // Only empty points count, and only theirs are kept: an occupied point is summarised again
+    // when its stone is taken back.
     for (int side = 0; side < 2; ++side) {
-        if (counted) {
-            --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-            m_totalValue[side] -= m_values[point][side];
-        }
-        m_levels[point][side] = LevelOf(m_shapes[point][side]);
-        m_values[point][side] =
-            static_cast<std::int16_t>(ValueOf(m_shapes[point][side], m_levels[point][side]));
-        if (counted) {
-            ++m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-            m_totalValue[side] += m_values[point][side];
-        }
+        --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
+        m_totalValue[side] -= m_values[point][side];
+        const Summary& summary = SummaryOf(m_shapes[point][side]);
+        m_levels[point][side] = summary.level;
+        m_values[point][side] = summary.value;
+        ++m_levelCounts[side][static_cast<int>(summary.level)];
+        m_totalValue[side] += summary.value;
     }
 }
 
@@ -159,20 +187,27 @@ void CThreatBoard::Place(int point, Cell cell) {
                 const int q = point + dir * k * step;
                 if (m_cells[q] == Cell::Wall) break;
                 const int place = DigitPlace(-dir * k);
+                const bool empty = m_cells[q] == Cell::Empty;
                 for (int side = 0; side < 2; ++side) {
                     const int digit = side == colour ? 1 : 2;
                     m_keys[q][side][line] =
                         static_cast<std::uint16_t>(m_keys[q][side][line] + sign * digit * POW3[place]);
-                    m_shapes[q][side][line] = ShapeOfKey(m_keys[q][side][line]);
+                    if (empty) m_shapes[q][side][line] = ShapeOfKey(m_keys[q][side][line]);
                 }
-                Resummarise(q);
+                if (empty) Resummarise(q);
             }
         }
     }
     if (!placing) {
         for (int side = 0; side < 2; ++side) {
-            ++m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-            m_totalValue[side] += m_values[point][side];
+            for (int line = 0; line < 4; ++line) {
+                m_shapes[point][side][line] = ShapeOfKey(m_keys[point][side][line]);
+            }
+            const Summary& summary = SummaryOf(m_shapes[point][side]);
+            m_levels[point][side] = summary.level;
+            m_values[point][side] = summary.value;
+            ++m_levelCounts[side][static_cast<int>(summary.level)];
+            m_totalValue[side] += summary.value;
         }
     }
     for (int dy = -2; dy <= 2; ++dy) {

@@ -59,6 +59,7 @@ public:
     bool OnBoard(int point) const { return m_cells[point] != Cell::Wall; }
     const std::vector<int>& Moves() const { return m_moves; }
 
+    // Of empty points only: an occupied point's are left as they were until it is empty again.
     Shape ShapeAt(int point, int side, int line) const { return m_shapes[point][side][line]; }
     Level LevelAt(int point, int side) const { return m_levels[point][side]; }
     int ValueAt(int point, int side) const { return m_values[point][side]; }

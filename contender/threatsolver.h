@@ -38,6 +38,7 @@ public:
     bool Vct(CThreatBoard& board, int maxThreats, std::uint64_t nodeBudget, int& firstMove);
 
     std::uint64_t Nodes() const { return m_nNodes; }
+    void ResetNodes() { m_nNodes = 0; }
     // Whether the last attempt stopped for its budget or the clock rather than for its depth.
     bool RanOut() const { return m_bRanOut; }
 

@@ -96,7 +96,12 @@ TEST(ContenderSearch, ConsecutiveMovesOfOneGameAreLegal) {
         if (side == 'o') {
             for (char& cell : view) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
         }
-        const ThinkReport report = ThinkAbout(search, view, 3);
+        // A short clock keeps the proofs brief; any move it brings must be legal.
+        ThinkLimits limits;
+        limits.maxDepth = 3;
+        limits.softDeadline = SteadyClock::now() + std::chrono::milliseconds(40);
+        limits.deadline = limits.softDeadline + std::chrono::milliseconds(40);
+        const ThinkReport report = search.Think(brute::ToCells(view), limits);
         ASSERT_GE(report.move.x, 0);
         ASSERT_EQ(grid[IndexOf(report.move)], '.') << "move " << move;
         grid[IndexOf(report.move)] = side;

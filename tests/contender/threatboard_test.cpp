@@ -33,6 +33,8 @@ void ExpectSame(const CThreatBoard& a, const CThreatBoard& b, int step) {
             const int p = PointAt(x, y);
             ASSERT_EQ(a.At(p), b.At(p));
             ASSERT_EQ(a.Near(p), b.Near(p)) << x << "," << y;
+            // Shapes are kept for empty points only.
+            if (!a.IsEmpty(p)) continue;
             for (int side = 0; side < 2; ++side) {
                 ASSERT_EQ(a.LevelAt(p, side), b.LevelAt(p, side)) << x << "," << y;
                 for (int line = 0; line < 4; ++line) {
