@@ -23,12 +23,13 @@ case $opponent in
 rapfi)
     other="name=rapfi cmd=$sparring/pbrain-rapfi tc=100000/$seconds thread=1" ;;
 quillfen-d4)
-    # The brain with no clock and depth 4: the manager's time lines never reach it.
+    # The brain with no clock and depth 4: the manager's time lines never reach it. sed leaves
+    # with END, so that the runner sees the engine go.
     wrapper=$out/quillfen-d4.sh
     cat >"$wrapper" <<WRAP
 #!/bin/sh
 sed -u -e '/^INFO \(timeout_turn\|timeout_match\|time_left\)/d' \
-       -e 's/^START \(.*\)\$/START \1\nINFO max_depth 4/' | exec "$brain"
+       -e 's/^START \(.*\)\$/START \1\nINFO max_depth 4/' -e '/^END/q' | exec "$brain"
 WRAP
     chmod +x "$wrapper"
     other="name=quillfen-d4 cmd=$wrapper tc=100000/$seconds" ;;

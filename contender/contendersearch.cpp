@@ -19,6 +19,11 @@ constexpr std::size_t QUIET_WIDTH_MIDDLE = 16;
 constexpr std::size_t QUIET_WIDTH_NEAR_LEAVES = 12;
 constexpr std::size_t ROOT_WIDTH = 30;
 constexpr int QUIESCENCE_FOURS = 6;
+// Proofs by fours inside the search: short and cheap, since they run at many nodes. A win found
+// so is scored as if it took this many plies (its true length is not tracked).
+constexpr int NODE_VCF_FOURS = 8;
+constexpr std::uint64_t NODE_VCF_NODES = 400;
+constexpr int NODE_VCF_DISTANCE = 16;
 constexpr std::size_t QUIESCENCE_WIDTH = 4;
 
 // Root proofs: generous at the root of each move, where they settle the game.
@@ -237,6 +242,13 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
             if (e->bound == BOUND_LOWER && value >= beta) return value;
             if (e->bound == BOUND_UPPER && value <= alpha) return value;
         }
+    }
+
+    // Where the side to move has fours, a quick proof by fours settles the node.
+    if (depth >= 2 && m_board.CountAtLeast(me, Level::Four) > 0) {
+        int unused = -1;
+        const bool won = m_solver.Vcf(m_board, NODE_VCF_FOURS, NODE_VCF_NODES, unused);
+        if (won) return WIN_SCORE - ply - NODE_VCF_DISTANCE;
     }
 
     std::vector<int>& moves = m_moveLists[ply];
@@ -498,7 +510,8 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
         return finish(rootMoves.front(), Evaluate(), defending ? "defence" : "only");
     }
 
-    // 5. The main search.
+    // 5. The main search, whose nodes may run short proofs of their own until the hard limit.
+    m_solver.SetStop(limits.stop, limits.deadline);
     m_nRootBest = rootMoves.front();
     int bestMove = rootMoves.front();
     int bestValue = Evaluate();

@@ -10,7 +10,7 @@ namespace {
 
 // A new depth costs a few times the one before, and one cut short is mostly lost: none starts
 // after this share of the budget.
-constexpr int SOFT_SHARE_PERCENT = 45;
+constexpr int SOFT_SHARE_PERCENT = 60;
 // The search stops this far into the budget: unwinding it, and a machine busy with other work,
 // take the rest, so the move is never late.
 constexpr int HARD_SHARE_PERCENT = 92;
