@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "contendersearch.h"
+
 #include "eveluation.h"
 #include "movegenerator.h"
 #include "negascout_tt_hh.h"
@@ -70,7 +72,9 @@ MoveChoice CBrainPlayer::ChooseMove(const CBrainBoard& board) {
     if (own == 0 && opponent == 1) return {ChoiceStatus::Chosen, OpeningReply(board)};
     if (board.Full()) return {ChoiceStatus::BoardFull, {-1, -1}};
     if (const auto urgent = UrgentMove(board)) return {ChoiceStatus::Chosen, *urgent};
-    return m_limits.clock.Running() ? TimedReply(board) : FixedDepthReply(board);
+    if (!m_limits.clock.Running()) return FixedDepthReply(board);
+    // A depth the manager chose keeps the game's own search, deepened under the clock.
+    return m_limits.depthGiven ? TimedReply(board) : ContenderReply(board);
 }
 
 MoveChoice CBrainPlayer::FixedDepthReply(const CBrainBoard& board) {

@@ -21,6 +21,10 @@
 
 class CNegaScout_TT_HH;
 class CMoveGenerator;
+namespace contender {
+class CContenderSearch;
+struct ThinkReport;
+}  // namespace contender
 
 // One depth's report, as the MESSAGE line shows it.
 struct DepthReport {
@@ -33,6 +37,10 @@ struct DepthReport {
 // "MESSAGE depth 5 ev 120 n 456789 n/s 312000 tm 1463 best 7,8": nodes and time since the
 // request arrived, over every depth so far.
 std::string DepthMessage(const DepthReport& report);
+// The contender's report: the same leading fields, with how the move was found and the
+// principal variation: "MESSAGE depth 12 ev 85 n 901234 n/s 1050000 tm 858 best 7,8 search pv
+// 7,8 8,8 …". A proof before the main search shows depth 0 and its kind (vcf, vct, defence).
+std::string ContenderMessage(const contender::ThinkReport& report, Milliseconds elapsed);
 
 class CBrainPlayer : public CMoveChooser {
 public:
@@ -68,6 +76,8 @@ private:
 
     MoveChoice FixedDepthReply(const CBrainBoard& board);
     MoveChoice TimedReply(const CBrainBoard& board);
+    // Under a clock with no depth set by the manager: the contender's search (contenderreply.cpp).
+    MoveChoice ContenderReply(const CBrainBoard& board);
     // One search of the given depth; with stoppable, the stop flag may cut it short.
     SearchOutcome Search(const CBrainBoard& board, int depth, bool stoppable);
     void Report(const SearchOutcome& outcome);
@@ -77,6 +87,8 @@ private:
     Milliseconds Elapsed() const;
 
     std::unique_ptr<CNegaScout_TT_HH> m_pSearchEngine;
+    // Made on first use: its table is large, and a brain without a clock never needs it.
+    std::unique_ptr<contender::CContenderSearch> m_pContender;
     CMoveGenerator* m_pMoveGenerator = nullptr;  // owned by the engine
     CStopSignal m_signal;
     MessageSink m_sink;

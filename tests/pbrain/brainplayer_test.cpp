@@ -27,7 +27,11 @@ CBrainBoard FromCells(const std::array<unsigned char, BOARD_CELLS>& cells) {
 // (which would leave the search without a move). Every reply near the stones is tried.
 TEST(BrainPlayerClock, AStoppedDepthLeavesNoAnswerForTheNextMove) {
     SetRandomClock(&FixedSeconds);
+    // The game's own search under a clock: a depth set by the manager keeps it (without one, the
+    // contender plays, and its proofs settle this board before any depth 3).
     SearchLimits limits;
+    limits.depth = MAX_BRAIN_DEPTH;
+    limits.depthGiven = true;
     limits.clock.turnMs = 3'600'000;
     const CBrainBoard start = FromCells(BenchBoard(8, 77));
     int replies = 0;

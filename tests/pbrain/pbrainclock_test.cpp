@@ -55,6 +55,27 @@ TEST(PbrainClock, ReportsEveryDepthAndPlaysTheDeepest) {
     }
 }
 
+// Without a depth from the manager the contender plays: it reports each depth it finishes, or
+// the proof it found, with its principal variation, and plays the move of its last report.
+TEST(PbrainClock, TheFreeBrainReportsItsLineAndPlaysIt) {
+    CBrainProcess brain;
+    ASSERT_EQ(brain.Ask("START 15"), "OK");
+    brain.SendLine("INFO timeout_turn 400");
+    SendBoard(brain, MiddleGame());
+    const auto move = brain.ReadLine();
+    ASSERT_TRUE(IsMove(move)) << move.value_or("<none>");
+    const std::vector<std::string> messages = brain.TakeMessages();
+    ASSERT_FALSE(messages.empty());
+    const std::regex line(
+        R"(MESSAGE depth \d+ ev -?\d+ n \d+ n/s \d+ tm \d+ best (\d+,\d+) (\w+) pv( \d+,\d+)+)");
+    for (const std::string& message : messages) {
+        EXPECT_TRUE(std::regex_match(message, line)) << message;
+    }
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(messages.back(), m, line));
+    EXPECT_EQ(m[1], *move);
+}
+
 // Depth 9 without a limit would take hours: only the stop brings the move.
 TEST(PbrainClock, StopDuringALongSearchBringsTheMove) {
     for (const char* clock : {"INFO timeout_turn 3600000", "INFO timeout_match 0"}) {

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Figures from a sparring match's message file (c-gomoku-cli -msg): per engine move the last
+MESSAGE line of pbrain-quillfen tells the depth reached, the nodes and the time it thought.
+Prints the median and deepest depth, nodes per second, how moves were found (search or a
+proof), and the slowest moves; the time a move really took, as the runner measured it, is in
+the SGF comments, and the slowest of those is printed too.
+
+    bench/sparring_report.py OUTDIR   (the directory bench/sparring_match.sh filled)
+"""
+import re
+import statistics
+import sys
+from pathlib import Path
+
+out = Path(sys.argv[1])
+moves = []  # (game, ply, depth, nodes, ms, reason)
+game = 0
+last = {}
+for line in (out / "match.msg.txt").read_text(errors="replace").splitlines():
+    if line.startswith("Game ID:"):
+        game = int(line.split(":")[1])
+        continue
+    m = re.match(r"(\d+)\) quillfen: depth (\d+) ev (-?\d+) n (\d+) n/s \d+ tm (\d+) best \S+ (\w+)", line)
+    if m:
+        last[(game, int(m[1]))] = (int(m[2]), int(m[4]), int(m[5]), m[6])
+for (g, ply), (depth, nodes, ms, reason) in sorted(last.items()):
+    moves.append((g, ply, depth, nodes, ms, reason))
+
+searched = [m for m in moves if m[5] in ("search", "defence")]
+if searched:
+    depths = [m[2] for m in searched]
+    print(f"moves searched: {len(searched)}, depth median {statistics.median(depths)}, "
+          f"deepest {max(depths)}")
+    nodes = sum(m[3] for m in searched)
+    ms = sum(m[4] for m in searched)
+    print(f"nodes per second over searched moves: {nodes * 1000 // max(ms, 1)}")
+kinds = {}
+for m in moves:
+    kinds[m[5]] = kinds.get(m[5], 0) + 1
+print("how moves were found:", ", ".join(f"{k} {v}" for k, v in sorted(kinds.items())))
+
+# The runner's own clock: "C[612ms]" after each move; quillfen's colour per game from PB/PW.
+sgf = (out / "match.sgf").read_text(errors="replace")
+times = []
+for gtext in sgf.split("(;")[1:]:
+    pb = re.search(r"PB\[(.*?)\]", gtext)[1]
+    ours = "B" if pb == "quillfen" else "W"
+    gn = re.search(r"GN\[(\d+)\]", gtext)[1]
+    for i, (colour, t) in enumerate(re.findall(r";([BW])\[[a-o]{2}\]C\[(\d+)ms\]", gtext)):
+        if colour == ours:
+            times.append((int(t), gn, i))
+times.sort(reverse=True)
+if times:
+    print("slowest moves as the runner timed them (ms, game):",
+          ", ".join(f"{t} (game {g})" for t, g, _ in times[:5]))
+    print(f"median move time {statistics.median(t for t, _, _ in times)} ms over {len(times)} moves")

@@ -1,0 +1,583 @@
+#include "contendersearch.h"
+
+#include <algorithm>
+
+namespace contender {
+
+namespace {
+
+constexpr int TABLE_BITS = 20;  // 16 MB
+constexpr int BOUND_EXACT = 1;
+constexpr int BOUND_LOWER = 2;
+constexpr int BOUND_UPPER = 3;
+constexpr int TEMPO = 150;
+constexpr int OPEN_THREE_ANSWERED = 180;
+constexpr int ASPIRATION = 60;
+// Quiet moves searched at an ordinary node, best ordered first; the rest are never better.
+constexpr std::size_t QUIET_WIDTH = 22;
+constexpr std::size_t QUIET_WIDTH_MIDDLE = 16;
+constexpr std::size_t QUIET_WIDTH_NEAR_LEAVES = 12;
+constexpr std::size_t ROOT_WIDTH = 30;
+constexpr int QUIESCENCE_FOURS = 6;
+// Proofs by fours inside the search: short and cheap, since they run at many nodes. A win found
+// so is scored as if it took this many plies (its true length is not tracked).
+constexpr int NODE_VCF_FOURS = 8;
+constexpr std::uint64_t NODE_VCF_NODES = 400;
+constexpr int NODE_VCF_DISTANCE = 16;
+constexpr std::size_t QUIESCENCE_WIDTH = 4;
+
+// Root proofs: generous at the root of each move, where they settle the game.
+constexpr int ROOT_VCF_FOURS = 20;
+constexpr std::uint64_t ROOT_VCF_NODES = 400'000;
+constexpr std::uint64_t DEFENCE_VCF_NODES = 60'000;
+constexpr int ROOT_VCT_THREATS = 6;
+constexpr std::uint64_t ROOT_VCT_NODES = 300'000;
+constexpr std::uint64_t DEFENCE_VCT_NODES = 40'000;
+// How far into the time before the soft limit each proof may run: the proofs come first, but
+// the main search keeps at least a quarter of it.
+constexpr int OWN_VCF_UNTIL_PERCENT = 10;
+constexpr int THEIR_VCF_UNTIL_PERCENT = 20;
+constexpr int VCF_DEFENCE_UNTIL_PERCENT = 40;
+constexpr int OWN_VCT_UNTIL_PERCENT = 50;
+constexpr int VCT_DEFENCE_UNTIL_PERCENT = 75;
+
+int ToTable(int value, int ply) {
+    if (value > PROVEN_SCORE) return value + ply;
+    if (value < -PROVEN_SCORE) return value - ply;
+    return value;
+}
+int FromTable(int value, int ply) {
+    if (value > PROVEN_SCORE) return value - ply;
+    if (value < -PROVEN_SCORE) return value + ply;
+    return value;
+}
+
+Point ToPoint(int point) {
+    return {XOf(point), YOf(point)};
+}
+
+}  // namespace
+
+CContenderSearch::CContenderSearch() : m_table(std::size_t{1} << TABLE_BITS) {
+    for (auto& list : m_moveLists) list.reserve(SIZE * SIZE);
+}
+
+SteadyClock::time_point CContenderSearch::SoftShare(int percent) const {
+    if (m_limits.softDeadline == SteadyClock::time_point::max()) return m_limits.deadline;
+    const auto soft = m_limits.softDeadline - m_started;
+    return std::min(m_limits.deadline, m_started + soft * percent / 100);
+}
+
+bool CContenderSearch::TimeUp() {
+    if (m_bAborted) return true;
+    if ((m_nNodes & 1023) == 0) {
+        if ((m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) ||
+            SteadyClock::now() >= m_limits.deadline) {
+            m_bAborted = true;
+        }
+    }
+    return m_bAborted;
+}
+
+CContenderSearch::Entry* CContenderSearch::Probe(std::uint64_t key) {
+    Entry& e = m_table[key & ((std::size_t{1} << TABLE_BITS) - 1)];
+    return e.key == key ? &e : nullptr;
+}
+
+void CContenderSearch::Store(std::uint64_t key, int depth, int value, int bound, int move,
+                             int ply) {
+    Entry& e = m_table[key & ((std::size_t{1} << TABLE_BITS) - 1)];
+    // Deeper results are kept over shallower ones, unless they come from an earlier move.
+    if (e.key != key && e.age == m_nAge && e.depth > depth) return;
+    if (e.key == key && e.depth > depth && bound != BOUND_EXACT) return;
+    e.key = key;
+    e.value = static_cast<std::int16_t>(ToTable(value, ply));
+    e.move = static_cast<std::int16_t>(move);
+    e.depth = static_cast<std::int8_t>(std::min(depth, 120));
+    e.bound = static_cast<std::uint8_t>(bound);
+    e.age = m_nAge;
+}
+
+int CContenderSearch::Evaluate() const {
+    const int me = m_board.ToMove();
+    const int other = 1 - me;
+    // The opponent's open threes are answered by the side to move before they become fours:
+    // most of their worth is given back, or the score would swing with who moved last.
+    return m_board.TotalValue(me) - m_board.TotalValue(other) + TEMPO +
+           m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
+}
+
+namespace {
+
+std::size_t QuietWidth(int depth) {
+    // Near the leaves only the most promising quiet moves can change the result.
+    return depth <= 2 ? QUIET_WIDTH_NEAR_LEAVES : depth <= 4 ? QUIET_WIDTH_MIDDLE : QUIET_WIDTH;
+}
+
+}  // namespace
+
+void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMove,
+                                     std::size_t width) {
+    const int me = m_board.ToMove();
+    const int other = 1 - me;
+    moves.clear();
+    const bool threatened = m_board.CountAtLeast(other, Level::FourThree) > 0;
+    if (threatened) {
+        // The opponent wins in two moves unless stopped: only the points of its lines where it
+        // would make a four (every defence of a three lies there), the points that spoil a
+        // four-three's three, and fours of our own can matter.
+        const Level reach = m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Level::Four
+                                                                              : Level::OpenThree;
+        std::vector<int> near;
+        m_board.NearPoints(near);
+        for (int p : near) {
+            bool keep = m_board.LevelAt(p, me) >= Level::Four;
+            for (int line = 0; line < 4 && !keep; ++line) {
+                keep = m_board.ShapeAt(p, other, line) >= static_cast<Shape>(
+                                                              reach == Level::Four ? Shape::Four
+                                                                                   : Shape::OpenThree);
+            }
+            if (keep) moves.push_back(p);
+        }
+    } else {
+        m_board.NearPoints(moves);
+    }
+    const auto& killers = m_killers[std::min(ply, MAX_PLY)];
+    const auto& history = m_history[me];
+    std::vector<std::pair<int, int>> scored;
+    scored.reserve(moves.size());
+    for (int p : moves) {
+        int score = m_board.ValueAt(p, me) * 3 / 2 + m_board.ValueAt(p, other) + history[p] / 64;
+        if (p == ttMove) score += 1 << 28;
+        else if (p == killers[0]) score += 1 << 20;
+        else if (p == killers[1]) score += 1 << 19;
+        scored.emplace_back(-score, p);
+    }
+    std::sort(scored.begin(), scored.end());
+    moves.clear();
+    for (const auto& [negScore, p] : scored) moves.push_back(p);
+    if (!threatened && moves.size() > width) moves.resize(width);
+}
+
+int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
+    ++m_nNodes;
+    if (TimeUp()) return 0;
+    const int me = m_board.ToMove();
+    const int other = 1 - me;
+    if (m_board.CountAtLevel(me, Level::Five) > 0) return WIN_SCORE - ply;
+    const int otherFives = m_board.CountAtLevel(other, Level::Five);
+    if (otherFives >= 2) return -(WIN_SCORE - ply - 1);
+    if (otherFives == 1) {
+        if (ply >= MAX_PLY) return Evaluate();
+        m_board.Play(m_board.AnyFivePoint(other));
+        const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft);
+        m_board.Undo();
+        return value;
+    }
+    if (m_board.CountAtLeast(me, Level::OpenFour) > 0) return WIN_SCORE - ply - 2;
+
+    // Against an open three or a four-three to come, standing pat would pretend the threat away:
+    // the answers are searched instead (they are few).
+    const bool threatened = m_board.CountAtLeast(other, Level::FourThree) > 0;
+    int best = threatened ? -WIN_SCORE : Evaluate();
+    if (foursLeft <= 0 || ply >= MAX_PLY) return threatened ? Evaluate() : best;
+    if (best >= beta) return best;
+    alpha = std::max(alpha, best);
+    std::vector<int>& moves = m_moveLists[ply];
+    if (threatened) {
+        GenerateMoves(moves, ply, -1, QUIET_WIDTH);
+        if (moves.empty()) return -(WIN_SCORE - ply - 4);
+    } else {
+        m_board.PointsAtLeast(me, Level::Four, moves);
+        std::sort(moves.begin(), moves.end(), [&](int a, int b) {
+            return m_board.ValueAt(a, me) > m_board.ValueAt(b, me);
+        });
+    }
+    // Every answer to a threat is tried: leaving one out could make a lost position of one that
+    // is not. Only our own fours are thinned.
+    if (!threatened && moves.size() > QUIESCENCE_WIDTH) moves.resize(QUIESCENCE_WIDTH);
+    const std::vector<int> tried = moves;
+    for (int p : tried) {
+        m_board.Play(p);
+        // Answers to a three cost more of the allowance than fours: they are many more.
+        const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft - (threatened ? 2 : 1));
+        m_board.Undo();
+        if (m_bAborted) return 0;
+        if (value > best) {
+            best = value;
+            if (value > alpha) alpha = value;
+            if (value >= beta) break;
+        }
+    }
+    return best;
+}
+
+int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) {
+    ++m_nNodes;
+    if (TimeUp()) return 0;
+    const int me = m_board.ToMove();
+    const int other = 1 - me;
+    if (m_board.CountAtLevel(me, Level::Five) > 0) return WIN_SCORE - ply;
+    const int otherFives = m_board.CountAtLevel(other, Level::Five);
+    if (otherFives >= 2) return -(WIN_SCORE - ply - 1);
+    if (ply >= MAX_PLY) return Evaluate();
+    if (otherFives == 1) {
+        // One answer only: searched without spending depth, as the four that forced it did.
+        m_board.Play(m_board.AnyFivePoint(other));
+        const int value = -Pvs(depth, -beta, -alpha, ply + 1, pvNode);
+        m_board.Undo();
+        return value;
+    }
+    if (m_board.CountAtLeast(me, Level::OpenFour) > 0) return WIN_SCORE - ply - 2;
+    if (m_board.Stones() >= SIZE * SIZE) return 0;
+    if (depth <= 0) return Quiesce(alpha, beta, ply, QUIESCENCE_FOURS);
+
+    const std::uint64_t key = m_board.Hash();
+    int ttMove = -1;
+    if (const Entry* e = Probe(key)) {
+        ttMove = e->move;
+        if (!pvNode && e->depth >= depth) {
+            const int value = FromTable(e->value, ply);
+            if (e->bound == BOUND_EXACT) return value;
+            if (e->bound == BOUND_LOWER && value >= beta) return value;
+            if (e->bound == BOUND_UPPER && value <= alpha) return value;
+        }
+    }
+
+    // Where the side to move has fours, a quick proof by fours settles the node.
+    if (depth >= 2 && m_board.CountAtLeast(me, Level::Four) > 0) {
+        int unused = -1;
+        const bool won = m_solver.Vcf(m_board, NODE_VCF_FOURS, NODE_VCF_NODES, unused);
+        if (won) return WIN_SCORE - ply - NODE_VCF_DISTANCE;
+    }
+
+    std::vector<int>& moves = m_moveLists[ply];
+    GenerateMoves(moves, ply, ttMove, QuietWidth(depth));
+    if (moves.empty()) {
+        // Nothing stops the opponent's threat: it wins in a few moves.
+        return -(WIN_SCORE - ply - 4);
+    }
+    const std::vector<int> list = moves;  // deeper plies reuse the shared lists
+    const int alphaAtStart = alpha;
+    int best = -WIN_SCORE;
+    int bestMove = list.front();
+    int index = 0;
+    for (int p : list) {
+        const bool tactical = m_board.LevelAt(p, me) >= Level::OpenThree ||
+                              m_board.LevelAt(p, other) >= Level::OpenThree;
+        m_board.Play(p);
+        int value;
+        if (index == 0) {
+            value = -Pvs(depth - 1, -beta, -alpha, ply + 1, pvNode);
+        } else {
+            // Late quiet moves are first looked at less deeply; one that surprises is searched again.
+            int reduction = 0;
+            if (depth >= 3 && index >= 2 && !tactical) reduction = index >= 6 && depth >= 5 ? 2 : 1;
+            value = -Pvs(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
+            if (value > alpha && reduction > 0) {
+                value = -Pvs(depth - 1, -alpha - 1, -alpha, ply + 1, false);
+            }
+            if (value > alpha && value < beta && pvNode) {
+                value = -Pvs(depth - 1, -beta, -alpha, ply + 1, true);
+            }
+        }
+        m_board.Undo();
+        if (m_bAborted) return 0;
+        ++index;
+        if (value > best) {
+            best = value;
+            bestMove = p;
+            if (value > alpha) {
+                alpha = value;
+                if (value >= beta) {
+                    if (!tactical) {
+                        auto& killers = m_killers[ply];
+                        if (killers[0] != p) {
+                            killers[1] = killers[0];
+                            killers[0] = p;
+                        }
+                        m_history[me][p] += depth * depth;
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    const int bound = best >= beta ? BOUND_LOWER : best > alphaAtStart ? BOUND_EXACT : BOUND_UPPER;
+    Store(key, depth, best, bound, bestMove, ply);
+    return best;
+}
+
+int CContenderSearch::RootSearch(int depth, int alpha, int beta, std::vector<int>& rootMoves) {
+    const int me = m_board.ToMove();
+    int best = -WIN_SCORE;
+    int index = 0;
+    for (std::size_t i = 0; i < rootMoves.size(); ++i) {
+        const int p = rootMoves[i];
+        m_board.Play(p);
+        int value;
+        if (index == 0) {
+            value = -Pvs(depth - 1, -beta, -alpha, 1, true);
+        } else {
+            value = -Pvs(depth - 1, -alpha - 1, -alpha, 1, false);
+            if (value > alpha && value < beta) value = -Pvs(depth - 1, -beta, -alpha, 1, true);
+        }
+        m_board.Undo();
+        if (m_bAborted) break;
+        ++index;
+        if (value > best) {
+            best = value;
+            if (value > alpha) {
+                alpha = value;
+                // Best first, so that the next depth and an interrupted one both start from it.
+                std::rotate(rootMoves.begin(), rootMoves.begin() + static_cast<long>(i),
+                            rootMoves.begin() + static_cast<long>(i) + 1);
+                m_nRootBest = p;
+                if (value >= beta) break;
+            }
+        }
+    }
+    (void)me;
+    return best;
+}
+
+std::vector<Point> CContenderSearch::PrincipalVariation(int first) {
+    std::vector<Point> line;
+    int played = 0;
+    int move = first;
+    while (move >= 0 && played < 16 && m_board.IsEmpty(move) && m_board.OnBoard(move)) {
+        line.push_back(ToPoint(move));
+        m_board.Play(move);
+        ++played;
+        if (m_board.CountAtLevel(1 - m_board.ToMove(), Level::Five) == 0 &&
+            m_board.Stones() < SIZE * SIZE) {
+            const Entry* e = Probe(m_board.Hash());
+            move = e ? e->move : -1;
+        } else {
+            move = -1;
+        }
+    }
+    for (int i = 0; i < played; ++i) m_board.Undo();
+    return line;
+}
+
+ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>& cells,
+                                    const ThinkLimits& limits, const Reporter& reporter) {
+    m_limits = limits;
+    m_started = SteadyClock::now();
+    m_nNodes = 0;
+    m_bAborted = false;
+    ++m_nAge;
+    for (auto& k : m_killers) k = {-1, -1};
+    for (auto& side : m_history) {
+        for (int& h : side) h /= 4;
+    }
+    m_solver.SetStop(limits.stop, limits.deadline);
+    m_solver.ResetNodes();
+
+    // Stones go down alternately where possible so that the board's own bookkeeping holds;
+    // the order does not matter to any shape.
+    m_board.Clear();
+    std::vector<int> mine, theirs;
+    for (int i = 0; i < SIZE * SIZE; ++i) {
+        if (cells[i] == 0) mine.push_back(PointAt(i % SIZE, i / SIZE));
+        else if (cells[i] == 1) theirs.push_back(PointAt(i % SIZE, i / SIZE));
+    }
+    // The side to move at the end is the owner of `mine`: put the surplus of theirs first.
+    std::size_t m = 0, t = 0;
+    const int startWith = theirs.size() >= mine.size() ? 1 : 0;
+    m_board.Clear();
+    if (startWith == 1) m_board.Pass();
+    while (m < mine.size() || t < theirs.size()) {
+        const bool mineTurn = m_board.ToMove() == 0;
+        if (mineTurn && m < mine.size()) m_board.Play(mine[m++]);
+        else if (!mineTurn && t < theirs.size()) m_board.Play(theirs[t++]);
+        else m_board.Pass();
+    }
+    if (m_board.ToMove() != 0) m_board.Pass();
+
+    ThinkReport report;
+    auto finish = [&](int point, int value, const char* reason) {
+        report.move = ToPoint(point);
+        report.value = value;
+        report.nodes = m_nNodes + m_solver.Nodes();
+        report.reason = reason;
+        if (report.pv.empty()) report.pv.push_back(report.move);
+        if (reporter) reporter(report);
+        return report;
+    };
+
+    const int me = 0;
+    const int other = 1;
+    if (m_board.Stones() == 0) return finish(PointAt(SIZE / 2, SIZE / 2), 0, "centre");
+    if (const int five = m_board.AnyFivePoint(me); five >= 0) return finish(five, WIN_SCORE - 1, "five");
+    if (const int block = m_board.AnyFivePoint(other); block >= 0) {
+        const bool lost = m_board.CountAtLevel(other, Level::Five) >= 2;
+        return finish(block, lost ? -(WIN_SCORE - 2) : 0, "block");
+    }
+    if (m_board.CountAtLeast(me, Level::OpenFour) > 0) {
+        std::vector<int> points;
+        m_board.PointsAtLeast(me, Level::OpenFour, points);
+        return finish(points.front(), WIN_SCORE - 3, "four");
+    }
+
+    // 1. A win by fours of our own is played at once.
+    int proven = -1;
+    m_solver.SetStop(limits.stop, SoftShare(OWN_VCF_UNTIL_PERCENT));
+    if (m_solver.Vcf(m_board, ROOT_VCF_FOURS, ROOT_VCF_NODES, proven) && proven >= 0) {
+        return finish(proven, WIN_SCORE - 5, "vcf");
+    }
+
+    // 2. The opponent's win by fours, were it to move now, limits us to the moves that stop it.
+    std::vector<int> rootMoves;
+    GenerateMoves(rootMoves, 0, -1, ROOT_WIDTH);
+    m_board.Pass();
+    int theirStart = -1;
+    m_solver.SetStop(limits.stop, SoftShare(THEIR_VCF_UNTIL_PERCENT));
+    const bool theyHaveVcf = m_solver.Vcf(m_board, ROOT_VCF_FOURS, ROOT_VCF_NODES, theirStart);
+    m_board.UndoPass();
+    bool defending = false;
+    if (theyHaveVcf) {
+        std::vector<int> all;
+        GenerateMoves(all, 0, theirStart, ROOT_WIDTH);
+        std::vector<int> near;
+        m_board.NearPoints(near);
+        for (int p : near) {
+            if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
+        }
+        std::vector<int> stoppers;
+        m_solver.SetStop(limits.stop, SoftShare(VCF_DEFENCE_UNTIL_PERCENT));
+        for (int p : all) {
+            m_board.Play(p);
+            int unused = -1;
+            const bool stillWins = m_solver.Vcf(m_board, ROOT_VCF_FOURS, DEFENCE_VCF_NODES, unused);
+            const bool unsure = m_solver.RanOut();
+            m_board.Undo();
+            if (!stillWins || unsure) stoppers.push_back(p);
+            if (SteadyClock::now() >= SoftShare(VCF_DEFENCE_UNTIL_PERCENT)) break;
+        }
+        if (!stoppers.empty()) {
+            // Keep the generator's order among them.
+            std::vector<int> ordered;
+            for (int p : all) {
+                if (std::find(stoppers.begin(), stoppers.end(), p) != stoppers.end()) ordered.push_back(p);
+            }
+            rootMoves = ordered;
+            defending = true;
+        }
+    }
+
+    // 3. A win by fours and threes, when the opponent has no fours to interfere first.
+    m_solver.SetStop(limits.stop, SoftShare(OWN_VCT_UNTIL_PERCENT));
+    if (!theyHaveVcf && SteadyClock::now() < SoftShare(OWN_VCT_UNTIL_PERCENT) &&
+        m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, proven) && proven >= 0) {
+        return finish(proven, WIN_SCORE - 7, "vct");
+    }
+    if (rootMoves.empty()) m_board.NearPoints(rootMoves);
+
+    // 4. The opponent's win by fours and threes: moves after which it is proven are dropped,
+    // as long as one remains. Moves not examined before the share of time runs out stay.
+    if (!theyHaveVcf && rootMoves.size() > 1) {
+        const auto now = SteadyClock::now();
+        const auto until = SoftShare(VCT_DEFENCE_UNTIL_PERCENT);
+        m_solver.SetStop(limits.stop, until);
+        m_board.Pass();
+        int theirThreat = -1;
+        const bool threatened = now < until &&
+                                m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, theirThreat);
+        m_board.UndoPass();
+        if (threatened) {
+            std::vector<int> safe;
+            std::size_t examined = 0;
+            for (int p : rootMoves) {
+                if (SteadyClock::now() >= until) break;
+                m_board.Play(p);
+                int unused = -1;
+                const bool loses = m_solver.Vct(m_board, ROOT_VCT_THREATS, DEFENCE_VCT_NODES, unused);
+                m_board.Undo();
+                ++examined;
+                if (!loses) safe.push_back(p);
+            }
+            for (std::size_t i = examined; i < rootMoves.size(); ++i) safe.push_back(rootMoves[i]);
+            if (!safe.empty() && safe.size() < rootMoves.size()) {
+                rootMoves = safe;
+                defending = true;
+            }
+        }
+        m_solver.SetStop(limits.stop, limits.deadline);
+    }
+    if (rootMoves.size() == 1) {
+        return finish(rootMoves.front(), Evaluate(), defending ? "defence" : "only");
+    }
+
+    // 5. The main search, whose nodes may run short proofs of their own until the hard limit.
+    m_solver.SetStop(limits.stop, limits.deadline);
+    m_nRootBest = rootMoves.front();
+    int bestMove = rootMoves.front();
+    int bestValue = Evaluate();
+    int lastValue = bestValue;
+    const char* reason = defending ? "defence" : "search";
+    SteadyClock::duration lastDepthTook{0};
+    for (int depth = 1; depth <= limits.maxDepth; ++depth) {
+        const auto depthStarted = SteadyClock::now();
+        if (depth > 1 && depthStarted >= limits.softDeadline) break;
+        // A depth takes a few times the one before; one sure to be cut off is not begun.
+        if (depth > 2 && limits.deadline != SteadyClock::time_point::max() &&
+            depthStarted + lastDepthTook * 2 > limits.deadline) {
+            break;
+        }
+        int window = ASPIRATION;
+        int alpha = depth >= 3 ? lastValue - window : -WIN_SCORE;
+        int beta = depth >= 3 ? lastValue + window : WIN_SCORE;
+        int value = 0;
+        for (;;) {
+            m_nRootBest = rootMoves.front();
+            value = RootSearch(depth, alpha, beta, rootMoves);
+            if (m_bAborted) break;
+            if (value <= alpha) {
+                alpha = std::max(-WIN_SCORE, alpha - window * 4);
+                window *= 4;
+            } else if (value >= beta) {
+                beta = std::min(WIN_SCORE, beta + window * 4);
+                window *= 4;
+            } else {
+                break;
+            }
+            if (window > 4000) {
+                alpha = -WIN_SCORE;
+                beta = WIN_SCORE;
+            }
+        }
+        if (m_bAborted) {
+            // A move that beat the finished depth's best with a full window is better still.
+            if (depth > 1) bestMove = rootMoves.front();
+            break;
+        }
+        lastDepthTook = SteadyClock::now() - depthStarted;
+        bestMove = rootMoves.front();
+        bestValue = value;
+        lastValue = value;
+        report.depth = depth;
+        report.move = ToPoint(bestMove);
+        report.value = bestValue;
+        report.nodes = m_nNodes + m_solver.Nodes();
+        report.pv = PrincipalVariation(bestMove);
+        report.reason = reason;
+        if (reporter) reporter(report);
+        if (std::abs(bestValue) > PROVEN_SCORE) break;
+    }
+    const Point reported = report.move;
+    report.move = ToPoint(bestMove);
+    report.value = bestValue;
+    report.nodes = m_nNodes + m_solver.Nodes();
+    report.reason = reason;
+    if (report.pv.empty() || report.pv.front().x != report.move.x ||
+        report.pv.front().y != report.move.y) {
+        report.pv = {report.move};
+    }
+    // A move found in a depth the clock cut short is reported too, so the last word is the move.
+    if (reporter && (reported.x != report.move.x || reported.y != report.move.y)) reporter(report);
+    return report;
+}
+
+}  // namespace contender

@@ -1,0 +1,101 @@
+// The contender's search for one move: proofs by threats first (a win of its own by fours, then
+// the opponent's win by fours to defend against, then a win by fours and threes), then a
+// principal variation search with aspiration windows, deepened while the clock allows.
+//
+// The transposition table lives as long as the searcher, so the next move starts from what this
+// one learnt; entries of older moves give way first.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "threatboard.h"
+#include "threatsolver.h"
+
+namespace contender {
+
+using SteadyClock = std::chrono::steady_clock;
+
+inline constexpr int WIN_SCORE = 30000;
+// Scores beyond this are wins or losses at a known distance.
+inline constexpr int PROVEN_SCORE = WIN_SCORE - 1000;
+inline constexpr int MAX_PLY = 96;
+
+struct ThinkLimits {
+    SteadyClock::time_point deadline = SteadyClock::time_point::max();  // never later than this
+    SteadyClock::time_point softDeadline = SteadyClock::time_point::max();  // no new depth after
+    const std::atomic<bool>* stop = nullptr;
+    int maxDepth = 40;
+};
+
+struct Point {
+    int x;
+    int y;
+};
+
+// What the search knows after a depth, or after a proof.
+struct ThinkReport {
+    int depth = 0;          // 0 for a move proven before the main search
+    int value = 0;          // for the side to move; beyond PROVEN_SCORE a proven result
+    std::uint64_t nodes = 0;
+    Point move{-1, -1};
+    std::vector<Point> pv;
+    const char* reason = "";  // how the move was found: "vcf", "vct", "defence", "search"
+};
+
+class CContenderSearch {
+public:
+    using Reporter = std::function<void(const ThinkReport&)>;
+
+    CContenderSearch();
+
+    // cells[x + 15·y]: 0 the side to move, 1 the opponent, anything else empty. The board must
+    // have an empty point and no five. Returns the move to play; reporter hears every depth.
+    ThinkReport Think(const std::array<unsigned char, SIZE * SIZE>& cells, const ThinkLimits& limits,
+                      const Reporter& reporter = {});
+
+private:
+    struct Entry {
+        std::uint64_t key = 0;
+        std::int16_t value = 0;
+        std::int16_t move = -1;
+        std::int8_t depth = -1;
+        std::uint8_t bound = 0;
+        std::uint8_t age = 0;
+    };
+
+    int Pvs(int depth, int alpha, int beta, int ply, bool pvNode);
+    int Quiesce(int alpha, int beta, int ply, int foursLeft);
+    int Evaluate() const;
+    // Candidate moves of the side to move, best first; restricted to answers when the opponent
+    // threatens to win.
+    void GenerateMoves(std::vector<int>& moves, int ply, int ttMove, std::size_t width);
+    bool TimeUp();
+    // The moment percent of the time from the start to the soft limit has passed; never past the
+    // hard limit.
+    SteadyClock::time_point SoftShare(int percent) const;
+    Entry* Probe(std::uint64_t key);
+    void Store(std::uint64_t key, int depth, int value, int bound, int move, int ply);
+    std::vector<Point> PrincipalVariation(int first);
+    int RootSearch(int depth, int alpha, int beta, std::vector<int>& rootMoves);
+
+    CThreatBoard m_board;
+    CThreatSolver m_solver;
+    std::vector<Entry> m_table;
+    std::uint8_t m_nAge = 0;
+    std::array<std::array<int, 2>, MAX_PLY + 1> m_killers{};
+    std::array<std::array<int, GRID>, 2> m_history{};
+    std::array<std::vector<int>, MAX_PLY + 1> m_moveLists;
+
+    ThinkLimits m_limits;
+    SteadyClock::time_point m_started;
+    std::uint64_t m_nNodes = 0;
+    bool m_bAborted = false;
+    int m_nRootBest = -1;
+};
+
+}  // namespace contender

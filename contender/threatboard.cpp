@@ -1,0 +1,285 @@
+#include "threatboard.h"
+
+#include <cassert>
+
+namespace contender {
+
+namespace {
+
+// Worth of a shape toward the evaluation and the ordering of moves. The steps grow fast enough
+// that one stronger shape outweighs a few weaker ones.
+constexpr std::array<int, 9> SHAPE_VALUE = {0, 1, 4, 12, 14, 40, 50, 120, 500};
+
+std::array<int, SIZE * SIZE> MakeInterior() {
+    std::array<int, SIZE * SIZE> points{};
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) points[y * SIZE + x] = PointAt(x, y);
+    }
+    return points;
+}
+const std::array<int, SIZE * SIZE> INTERIOR = MakeInterior();
+
+std::uint64_t SplitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+struct Keys {
+    std::array<std::array<std::uint64_t, 2>, GRID> stone{};
+    std::uint64_t side = 0;
+};
+const Keys& ZobristKeys() {
+    static const Keys keys = [] {
+        Keys k;
+        std::uint64_t state = 0x51A7F00D;
+        for (auto& point : k.stone) {
+            point[0] = SplitMix(state);
+            point[1] = SplitMix(state);
+        }
+        k.side = SplitMix(state);
+        return k;
+    }();
+    return keys;
+}
+
+// Level and value of every combination of four line shapes, indexed by the shapes as digits
+// of base 9: the board looks them up for each point a stone changes.
+struct Summary {
+    Level level;
+    std::int16_t value;
+};
+inline constexpr int SHAPES = 9;
+inline constexpr int COMBINATIONS = SHAPES * SHAPES * SHAPES * SHAPES;
+
+Level LevelOf(const std::array<Shape, 4>& shapes) {
+    int fives = 0, openFours = 0, fours = 0, openThrees = 0, threes = 0, any = 0;
+    for (Shape s : shapes) {
+        fives += s == Shape::Five;
+        openFours += s == Shape::OpenFour;
+        fours += s == Shape::Four;
+        openThrees += s == Shape::OpenThree;
+        threes += s == Shape::Three;
+        any += s >= Shape::One;
+    }
+    if (fives) return Level::Five;
+    if (openFours || fours >= 2) return Level::OpenFour;
+    if (fours && openThrees) return Level::FourThree;
+    if (fours) return Level::Four;
+    if (openThrees >= 2) return Level::DoubleThree;
+    if (openThrees) return Level::OpenThree;
+    if (threes) return Level::Three;
+    return any ? Level::Low : Level::None;
+}
+
+int ValueOf(const std::array<Shape, 4>& shapes, Level level) {
+    int value = 0;
+    for (Shape s : shapes) value += SHAPE_VALUE[static_cast<int>(s)];
+    // Two threats from one stone are worth more than apart: they cannot both be answered.
+    switch (level) {
+        case Level::OpenFour: value += 150; break;
+        case Level::FourThree: value += 150; break;
+        case Level::DoubleThree: value += 80; break;
+        default: break;
+    }
+    return value;
+}
+
+std::array<Summary, COMBINATIONS> BuildSummaries() {
+    std::array<Summary, COMBINATIONS> table{};
+    for (int index = 0; index < COMBINATIONS; ++index) {
+        std::array<Shape, 4> shapes{};
+        int rest = index;
+        for (Shape& shape : shapes) {
+            shape = static_cast<Shape>(rest % SHAPES);
+            rest /= SHAPES;
+        }
+        const Level level = LevelOf(shapes);
+        table[index] = {level, static_cast<std::int16_t>(ValueOf(shapes, level))};
+    }
+    return table;
+}
+const std::array<Summary, COMBINATIONS> SUMMARIES = BuildSummaries();
+
+const Summary& SummaryOf(const std::array<Shape, 4>& shapes) {
+    return SUMMARIES[static_cast<int>(shapes[0]) + SHAPES * static_cast<int>(shapes[1]) +
+                     SHAPES * SHAPES * static_cast<int>(shapes[2]) +
+                     SHAPES * SHAPES * SHAPES * static_cast<int>(shapes[3])];
+}
+
+}  // namespace
+
+std::uint64_t StoneKey(int point, int side) {
+    return ZobristKeys().stone[point][side];
+}
+std::uint64_t SideKey() {
+    return ZobristKeys().side;
+}
+
+CThreatBoard::CThreatBoard() {
+    m_moves.reserve(SIZE * SIZE);
+    Clear();
+}
+
+void CThreatBoard::Clear() {
+    m_cells.fill(Cell::Wall);
+    for (int p : INTERIOR) m_cells[p] = Cell::Empty;
+    m_near.fill(0);
+    m_levelCounts = {};
+    m_totalValue = {};
+    m_moves.clear();
+    m_hash = 0;
+    m_nToMove = 0;
+    for (int p : INTERIOR) {
+        for (int line = 0; line < 4; ++line) {
+            for (int side = 0; side < 2; ++side) {
+                int key = 0;
+                for (int offset = -4; offset <= 4; ++offset) {
+                    if (offset == 0) continue;
+                    if (m_cells[p + offset * LINE_STEP[line]] == Cell::Wall) {
+                        key += static_cast<int>(Neighbour::Blocked) * POW3[DigitPlace(offset)];
+                    }
+                }
+                m_keys[p][side][line] = static_cast<std::uint16_t>(key);
+                m_shapes[p][side][line] = ShapeOfKey(key);
+            }
+        }
+        for (int side = 0; side < 2; ++side) {
+            m_levels[p][side] = LevelOf(m_shapes[p][side]);
+            m_values[p][side] = static_cast<std::int16_t>(ValueOf(m_shapes[p][side], m_levels[p][side]));
+            ++m_levelCounts[side][static_cast<int>(m_levels[p][side])];
+            m_totalValue[side] += m_values[p][side];
+        }
+    }
+}
+
+void CThreatBoard::Resummarise(int point) {
+    // Only empty points count, and only theirs are kept: an occupied point is summarised again
+    // when its stone is taken back.
+    for (int side = 0; side < 2; ++side) {
+        --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
+        m_totalValue[side] -= m_values[point][side];
+        const Summary& summary = SummaryOf(m_shapes[point][side]);
+        m_levels[point][side] = summary.level;
+        m_values[point][side] = summary.value;
+        ++m_levelCounts[side][static_cast<int>(summary.level)];
+        m_totalValue[side] += summary.value;
+    }
+}
+
+void CThreatBoard::Place(int point, Cell cell) {
+    // The stone's own point leaves or rejoins the sums of empty points.
+    const bool placing = cell != Cell::Empty;
+    const int colour = placing ? static_cast<int>(cell) - 1 : static_cast<int>(m_cells[point]) - 1;
+    if (placing) {
+        for (int side = 0; side < 2; ++side) {
+            --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
+            m_totalValue[side] -= m_values[point][side];
+        }
+    }
+    m_cells[point] = cell;
+    const int sign = placing ? 1 : -1;
+    for (int line = 0; line < 4; ++line) {
+        const int step = LINE_STEP[line];
+        for (int dir = -1; dir <= 1; dir += 2) {
+            for (int k = 1; k <= 4; ++k) {
+                const int q = point + dir * k * step;
+                if (m_cells[q] == Cell::Wall) break;
+                const int place = DigitPlace(-dir * k);
+                const bool empty = m_cells[q] == Cell::Empty;
+                for (int side = 0; side < 2; ++side) {
+                    const int digit = side == colour ? 1 : 2;
+                    m_keys[q][side][line] =
+                        static_cast<std::uint16_t>(m_keys[q][side][line] + sign * digit * POW3[place]);
+                    if (empty) m_shapes[q][side][line] = ShapeOfKey(m_keys[q][side][line]);
+                }
+                if (empty) Resummarise(q);
+            }
+        }
+    }
+    if (!placing) {
+        for (int side = 0; side < 2; ++side) {
+            for (int line = 0; line < 4; ++line) {
+                m_shapes[point][side][line] = ShapeOfKey(m_keys[point][side][line]);
+            }
+            const Summary& summary = SummaryOf(m_shapes[point][side]);
+            m_levels[point][side] = summary.level;
+            m_values[point][side] = summary.value;
+            ++m_levelCounts[side][static_cast<int>(summary.level)];
+            m_totalValue[side] += summary.value;
+        }
+    }
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            m_near[point + dy * STRIDE + dx] = static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + sign);
+        }
+    }
+}
+
+void CThreatBoard::Play(int point) {
+    assert(m_cells[point] == Cell::Empty);
+    Place(point, m_nToMove == 0 ? Cell::Side0 : Cell::Side1);
+    m_hash ^= StoneKey(point, m_nToMove) ^ SideKey();
+    m_moves.push_back(point);
+    m_nToMove ^= 1;
+}
+
+void CThreatBoard::Undo() {
+    const int point = m_moves.back();
+    m_moves.pop_back();
+    m_nToMove ^= 1;
+    m_hash ^= StoneKey(point, m_nToMove) ^ SideKey();
+    Place(point, Cell::Empty);
+}
+
+void CThreatBoard::Pass() {
+    m_nToMove ^= 1;
+    m_hash ^= SideKey();
+}
+
+void CThreatBoard::UndoPass() {
+    Pass();
+}
+
+int CThreatBoard::CountAtLeast(int side, Level level) const {
+    int n = 0;
+    for (int l = static_cast<int>(level); l < LEVELS; ++l) n += m_levelCounts[side][l];
+    return n;
+}
+
+void CThreatBoard::NearPoints(std::vector<int>& out) const {
+    out.clear();
+    for (int p : INTERIOR) {
+        if (m_cells[p] == Cell::Empty && m_near[p] > 0) out.push_back(p);
+    }
+}
+
+void CThreatBoard::PointsAtLeast(int side, Level level, std::vector<int>& out) const {
+    out.clear();
+    for (int p : INTERIOR) {
+        if (m_cells[p] == Cell::Empty && m_levels[p][side] >= level) out.push_back(p);
+    }
+}
+
+int CThreatBoard::FivePointOnLine(int from, int line, int side) const {
+    const int step = LINE_STEP[line];
+    for (int dir = -1; dir <= 1; dir += 2) {
+        for (int k = 1; k <= 4; ++k) {
+            const int q = from + dir * k * step;
+            if (m_cells[q] == Cell::Wall) break;
+            if (m_cells[q] == Cell::Empty && m_shapes[q][side][line] == Shape::Five) return q;
+        }
+    }
+    return -1;
+}
+
+int CThreatBoard::AnyFivePoint(int side) const {
+    if (m_levelCounts[side][static_cast<int>(Level::Five)] == 0) return -1;
+    for (int p : INTERIOR) {
+        if (m_cells[p] == Cell::Empty && m_levels[p][side] == Level::Five) return p;
+    }
+    return -1;
+}
+
+}  // namespace contender

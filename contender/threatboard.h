@@ -1,0 +1,105 @@
+// The contender's board: stones on a padded grid, and for every empty point and both sides the
+// shape a stone there would make on each of its four lines, kept up to date stone by stone.
+// From the shapes it keeps what the searches ask for all the time: each point's threat level
+// and value for each side, how many points of each level a side has, and the sum of values
+// that the evaluation reads.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "lineshape.h"
+
+namespace contender {
+
+inline constexpr int SIZE = 15;
+inline constexpr int PAD = 4;  // a window reaches four points beyond any point of the board
+inline constexpr int STRIDE = SIZE + 2 * PAD;
+inline constexpr int GRID = STRIDE * STRIDE;
+inline constexpr std::array<int, 4> LINE_STEP = {1, STRIDE, STRIDE + 1, STRIDE - 1};
+
+inline constexpr int PointAt(int x, int y) { return (y + PAD) * STRIDE + x + PAD; }
+inline constexpr int XOf(int point) { return point % STRIDE - PAD; }
+inline constexpr int YOf(int point) { return point / STRIDE - PAD; }
+
+enum class Cell : std::uint8_t { Empty, Side0, Side1, Wall };
+
+// What one stone on a point would do for a side, all four lines together; ordered by urgency.
+enum class Level : std::uint8_t {
+    None,
+    Low,        // twos and ones only
+    Three,      // a closed three: one more stone makes a four
+    OpenThree,  // makes an open three
+    DoubleThree,
+    Four,       // makes a four
+    FourThree,  // a four and an open three at once
+    OpenFour,   // an open four, or two fours: wins unless a five is made first
+    Five,
+};
+inline constexpr int LEVELS = 9;
+
+class CThreatBoard {
+public:
+    CThreatBoard();
+
+    void Clear();
+    // side is 0 or 1; the point must be empty and on the board.
+    void Play(int point);
+    void Undo();
+    // Passing the move changes only who is to move (for asking what the opponent threatens).
+    void Pass();
+    void UndoPass();
+
+    int ToMove() const { return m_nToMove; }
+    int Stones() const { return static_cast<int>(m_moves.size()); }
+    std::uint64_t Hash() const { return m_hash; }
+    Cell At(int point) const { return m_cells[point]; }
+    bool IsEmpty(int point) const { return m_cells[point] == Cell::Empty; }
+    bool OnBoard(int point) const { return m_cells[point] != Cell::Wall; }
+    const std::vector<int>& Moves() const { return m_moves; }
+
+    // Of empty points only: an occupied point's are left as they were until it is empty again.
+    Shape ShapeAt(int point, int side, int line) const { return m_shapes[point][side][line]; }
+    Level LevelAt(int point, int side) const { return m_levels[point][side]; }
+    int ValueAt(int point, int side) const { return m_values[point][side]; }
+    // Empty points where side's stone would reach level (exactly).
+    int CountAtLevel(int side, Level level) const {
+        return m_levelCounts[side][static_cast<int>(level)];
+    }
+    // Empty points where side would reach at least level.
+    int CountAtLeast(int side, Level level) const;
+    int TotalValue(int side) const { return m_totalValue[side]; }
+    // Whether a stone lies within two points (in a 5 × 5 square) of an empty point.
+    bool Near(int point) const { return m_near[point] > 0; }
+    // The empty points near stones, in board order.
+    void NearPoints(std::vector<int>& out) const;
+    // Empty points where side reaches at least level, in board order.
+    void PointsAtLeast(int side, Level level, std::vector<int>& out) const;
+    // The single point on `line` through `from` that completes side's five, or -1.
+    int FivePointOnLine(int from, int line, int side) const;
+    // Any empty point where side completes a five, or -1.
+    int AnyFivePoint(int side) const;
+
+private:
+    void Resummarise(int point);
+    void Place(int point, Cell cell);
+
+    std::array<Cell, GRID> m_cells{};
+    std::array<std::array<std::array<std::uint16_t, 4>, 2>, GRID> m_keys{};
+    std::array<std::array<std::array<Shape, 4>, 2>, GRID> m_shapes{};
+    std::array<std::array<Level, 2>, GRID> m_levels{};
+    std::array<std::array<std::int16_t, 2>, GRID> m_values{};
+    std::array<std::uint8_t, GRID> m_near{};
+    std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
+    std::array<int, 2> m_totalValue{};
+    std::vector<int> m_moves;
+    std::uint64_t m_hash = 0;
+    int m_nToMove = 0;
+};
+
+// Zobrist keys, one per point and side, and one for the side to move.
+std::uint64_t StoneKey(int point, int side);
+std::uint64_t SideKey();
+
+}  // namespace contender

@@ -1,0 +1,206 @@
+#include "threatsolver.h"
+
+#include <algorithm>
+
+namespace contender {
+
+namespace {
+
+constexpr int FAILURE_TABLE_BITS = 18;
+constexpr std::uint64_t FAILURE_MASK = (1u << FAILURE_TABLE_BITS) - 1;
+// How many threats of the attacker a VCT node tries, strongest first.
+constexpr std::size_t VCT_BRANCHES = 14;
+
+void SortByValue(const CThreatBoard& board, int side, std::vector<int>& points) {
+    std::sort(points.begin(), points.end(), [&](int a, int b) {
+        const int va = board.ValueAt(a, side) * 2 + board.ValueAt(a, 1 - side);
+        const int vb = board.ValueAt(b, side) * 2 + board.ValueAt(b, 1 - side);
+        return va != vb ? va > vb : a < b;
+    });
+}
+
+}  // namespace
+
+CThreatSolver::CThreatSolver()
+    : m_vcfFailures(std::size_t{1} << FAILURE_TABLE_BITS, 0),
+      m_vctFailures(std::size_t{1} << FAILURE_TABLE_BITS, 0) {}
+
+bool CThreatSolver::OutOfBudget() {
+    if (m_bRanOut) return true;
+    if (++m_nNodes >= m_nLimit) m_bRanOut = true;
+    if ((m_nNodes & 255) == 0) {
+        if ((m_pStop && m_pStop->load(std::memory_order_relaxed)) ||
+            std::chrono::steady_clock::now() >= m_deadline) {
+            m_bRanOut = true;
+        }
+    }
+    return m_bRanOut;
+}
+
+// An entry is the position's hash with its low bits replaced by the depth that failed.
+bool CThreatSolver::KnownFailure(const std::vector<std::uint64_t>& table, std::uint64_t hash,
+                                 int depth) const {
+    const std::uint64_t entry = table[hash & FAILURE_MASK];
+    return (entry & ~std::uint64_t{63}) == (hash & ~std::uint64_t{63}) &&
+           static_cast<int>(entry & 63) >= depth;
+}
+
+void CThreatSolver::RememberFailure(std::vector<std::uint64_t>& table, std::uint64_t hash,
+                                    int depth) {
+    table[hash & FAILURE_MASK] = (hash & ~std::uint64_t{63}) | static_cast<std::uint64_t>(depth);
+}
+
+bool CThreatSolver::Vcf(CThreatBoard& board, int maxFours, std::uint64_t nodeBudget,
+                        int& firstMove) {
+    m_nLimit = m_nNodes + nodeBudget;
+    m_bRanOut = false;
+    firstMove = -1;
+    return VcfNode(board, std::min(maxFours, 62), firstMove);
+}
+
+bool CThreatSolver::VcfNode(CThreatBoard& board, int foursLeft, int& move) {
+    const int attacker = board.ToMove();
+    const int defender = 1 - attacker;
+    if (board.CountAtLevel(attacker, Level::Five) > 0) {
+        move = board.AnyFivePoint(attacker);
+        return true;
+    }
+    std::vector<int> candidates;
+    const int defenderFives = board.CountAtLevel(defender, Level::Five);
+    if (defenderFives >= 2) return false;
+    if (defenderFives == 1) {
+        // The attacker must stop the five; only a block that is itself a four keeps the chain.
+        const int block = board.AnyFivePoint(defender);
+        if (board.LevelAt(block, attacker) < Level::Four) return false;
+        candidates.push_back(block);
+    } else {
+        if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
+            std::vector<int> points;
+            board.PointsAtLeast(attacker, Level::OpenFour, points);
+            move = points.front();
+            return true;
+        }
+        board.PointsAtLeast(attacker, Level::Four, candidates);
+    }
+    if (foursLeft <= 0 || candidates.empty()) return false;
+    if (KnownFailure(m_vcfFailures, board.Hash(), foursLeft)) return false;
+    if (OutOfBudget()) return false;
+    SortByValue(board, attacker, candidates);
+
+    for (int four : candidates) {
+        board.Play(four);
+        // A four leaves exactly one point for five (two would have been an open four above).
+        const int reply = board.AnyFivePoint(attacker);
+        bool won = false;
+        if (reply >= 0) {
+            board.Play(reply);
+            int unused = -1;
+            won = VcfNode(board, foursLeft - 1, unused);
+            board.Undo();
+        }
+        board.Undo();
+        if (won) {
+            move = four;
+            return true;
+        }
+        if (m_bRanOut) return false;
+    }
+    if (!m_bRanOut) RememberFailure(m_vcfFailures, board.Hash(), foursLeft);
+    return false;
+}
+
+bool CThreatSolver::Vct(CThreatBoard& board, int maxThreats, std::uint64_t nodeBudget,
+                        int& firstMove) {
+    m_nLimit = m_nNodes + nodeBudget;
+    m_bRanOut = false;
+    firstMove = -1;
+    return VctNode(board, std::min(maxThreats, 62), firstMove);
+}
+
+bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
+    const int attacker = board.ToMove();
+    const int defender = 1 - attacker;
+    if (board.CountAtLevel(attacker, Level::Five) > 0) {
+        move = board.AnyFivePoint(attacker);
+        return true;
+    }
+    const int defenderFives = board.CountAtLevel(defender, Level::Five);
+    if (defenderFives >= 2) return false;
+    std::vector<int> candidates;
+    if (defenderFives == 1) {
+        // Stopping the opponent's four gives up the initiative unless the block threatens too.
+        const int block = board.AnyFivePoint(defender);
+        if (board.LevelAt(block, attacker) < Level::OpenThree) return false;
+        candidates.push_back(block);
+    } else {
+        if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
+            std::vector<int> points;
+            board.PointsAtLeast(attacker, Level::OpenFour, points);
+            move = points.front();
+            return true;
+        }
+        board.PointsAtLeast(attacker, Level::OpenThree, candidates);
+    }
+    if (candidates.empty()) return false;
+    if (KnownFailure(m_vctFailures, board.Hash(), threatsLeft)) return false;
+    if (OutOfBudget()) return false;
+    // A win by fours alone is the cheapest proof, and the one most often there.
+    if (defenderFives == 0) {
+        int four = -1;
+        if (VcfNode(board, VCT_FOURS, four)) {
+            move = four;
+            return true;
+        }
+        if (m_bRanOut) return false;
+    }
+    if (threatsLeft <= 0) return false;
+    SortByValue(board, attacker, candidates);
+    if (candidates.size() > VCT_BRANCHES) candidates.resize(VCT_BRANCHES);
+
+    for (int threat : candidates) {
+        board.Play(threat);
+        const bool won = VctDefenderFails(board, threatsLeft - 1);
+        board.Undo();
+        if (won) {
+            move = threat;
+            return true;
+        }
+        if (m_bRanOut) return false;
+    }
+    if (!m_bRanOut) RememberFailure(m_vctFailures, board.Hash(), threatsLeft);
+    return false;
+}
+
+// The defender is to move after a threat. True when every defence loses.
+bool CThreatSolver::VctDefenderFails(CThreatBoard& board, int threatsLeft) {
+    const int defender = board.ToMove();
+    const int attacker = 1 - defender;
+    if (board.CountAtLevel(defender, Level::Five) > 0) return false;
+    std::vector<int> defences;
+    const int attackerFives = board.CountAtLevel(attacker, Level::Five);
+    if (attackerFives >= 2) return true;
+    if (attackerFives == 1) {
+        defences.push_back(board.AnyFivePoint(attacker));
+    } else {
+        // Not a real threat: the attacker would need an open four next.
+        if (board.CountAtLeast(attacker, Level::OpenFour) == 0) return false;
+        // Every point that keeps the open four from forming is one where the attacker would
+        // make a four itself; the defender's own fours are the other answers.
+        std::vector<int> counters;
+        board.PointsAtLeast(attacker, Level::Four, defences);
+        board.PointsAtLeast(defender, Level::Four, counters);
+        for (int p : counters) {
+            if (std::find(defences.begin(), defences.end(), p) == defences.end()) defences.push_back(p);
+        }
+    }
+    for (int defence : defences) {
+        board.Play(defence);
+        int unused = -1;
+        const bool won = VctNode(board, threatsLeft, unused);
+        board.Undo();
+        if (!won) return false;
+    }
+    return true;
+}
+
+}  // namespace contender

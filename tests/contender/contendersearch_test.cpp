@@ -1,0 +1,114 @@
+// The contender's choice of move: wins played, threats answered by what stops them, and a legal
+// move whatever stops the search.
+#include "contendersearch.h"
+
+#include <gtest/gtest.h>
+
+#include "positions.h"
+
+namespace contender {
+namespace {
+
+using contender_positions::GridOf;
+using contender_positions::Position;
+
+// Searches without a clock, to a small depth: what is checked here does not depend on time.
+ThinkReport ThinkAbout(CContenderSearch& search, const brute::Grid& grid, int depth = 4) {
+    ThinkLimits limits;
+    limits.maxDepth = depth;
+    return search.Think(brute::ToCells(grid), limits);
+}
+
+int IndexOf(Point p) {
+    return p.x + SIZE * p.y;
+}
+
+struct DefenceCase {
+    Position position;
+    std::vector<Point> stops;  // every move after which the opponent has no win by fours
+};
+
+TEST(ContenderSearch, AWinByFoursOfTheOpponentIsStopped) {
+    const DefenceCase cases[] = {
+        {{"only one move stops it", "3,5 8,5 11,5 11,6 7,7 6,8 13,8 0,9 8,9 6,10 3,11 5,11 4,13",
+          "7,4 10,4 6,5 0,7 1,7 2,7 6,7 10,7 4,8 11,9 4,10 7,10 4,12"},
+         {{4, 7}}},
+        {contender_positions::REAL_GAME_WHITE_TO_DEFEND,
+         {{9, 3}, {6, 4}, {9, 4}, {10, 4}, {9, 7}, {9, 8}}},
+    };
+    for (const DefenceCase& c : cases) {
+        brute::Grid grid = GridOf(c.position);
+        // The facts of the case, by brute force: the opponent wins by fours if left alone, and
+        // exactly the listed moves stop it.
+        brute::Grid swapped = grid;
+        for (char& cell : swapped) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
+        ASSERT_GE(brute::FewestFours(swapped, 'x', 8), 0) << c.position.name;
+        for (const Point& stop : c.stops) {
+            brute::Grid after = swapped;
+            after[IndexOf(stop)] = 'o';
+            ASSERT_LT(brute::FewestFours(after, 'x', 8), 0) << c.position.name;
+        }
+        CContenderSearch search;
+        const ThinkReport report = ThinkAbout(search, grid);
+        bool stops = false;
+        for (const Point& stop : c.stops) stops = stops || (stop.x == report.move.x && stop.y == report.move.y);
+        EXPECT_TRUE(stops) << c.position.name << ": played " << report.move.x << "," << report.move.y;
+    }
+}
+
+TEST(ContenderSearch, AProvenWinIsPlayedAtOnce) {
+    const Position cases[] = {
+        contender_positions::REAL_GAME_BEFORE_FOUR_THREE,
+        {"a four on offer to an open three", "5,7 6,7 7,7 8,7", "5,8 6,8 7,8 10,10"},
+    };
+    for (const Position& c : cases) {
+        brute::Grid grid = GridOf(c);
+        CContenderSearch search;
+        const ThinkReport report = ThinkAbout(search, grid);
+        EXPECT_EQ(report.depth, 0) << c.name;
+        EXPECT_GT(report.value, PROVEN_SCORE) << c.name;
+        // The move wins by fours (or is the five itself).
+        grid[IndexOf(report.move)] = 'x';
+        const std::vector<int> fives = brute::FivePoints(grid, 'x');
+        const bool five = brute::MakesFive(grid, IndexOf(report.move), 'x');
+        EXPECT_TRUE(five || !fives.empty()) << c.name;
+    }
+}
+
+TEST(ContenderSearch, AStopBeforeTheSearchStillGivesALegalMove) {
+    const brute::Grid grid = brute::FromLists("7,7 8,8 6,9", "8,7 7,8 9,6");
+    std::atomic<bool> stop{true};
+    ThinkLimits limits;
+    limits.stop = &stop;
+    CContenderSearch search;
+    const ThinkReport report = search.Think(brute::ToCells(grid), limits);
+    ASSERT_GE(report.move.x, 0);
+    EXPECT_EQ(grid[IndexOf(report.move)], '.');
+}
+
+TEST(ContenderSearch, ConsecutiveMovesOfOneGameAreLegal) {
+    // The table carried from move to move must not answer for a position it never saw.
+    brute::Grid grid = brute::FromLists("7,7", "8,8");
+    CContenderSearch search;
+    char side = 'x';
+    for (int move = 0; move < 12; ++move) {
+        brute::Grid view = grid;
+        if (side == 'o') {
+            for (char& cell : view) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
+        }
+        // A short clock keeps the proofs brief; any move it brings must be legal.
+        ThinkLimits limits;
+        limits.maxDepth = 3;
+        limits.softDeadline = SteadyClock::now() + std::chrono::milliseconds(40);
+        limits.deadline = limits.softDeadline + std::chrono::milliseconds(40);
+        const ThinkReport report = search.Think(brute::ToCells(view), limits);
+        ASSERT_GE(report.move.x, 0);
+        ASSERT_EQ(grid[IndexOf(report.move)], '.') << "move " << move;
+        grid[IndexOf(report.move)] = side;
+        if (brute::MakesFive(grid, IndexOf(report.move), side)) break;
+        side = side == 'x' ? 'o' : 'x';
+    }
+}
+
+}  // namespace
+}  // namespace contender

@@ -1,0 +1,38 @@
+// Positions for the contender's tests, as stone lists: `toMove` holds the stones of the side to
+// move. Their facts (the fewest fours of a win, the only defence) were found and are checked
+// again by the brute force of bruteforce.h, never by the code under test.
+#pragma once
+
+#include <string>
+
+#include "bruteforce.h"
+
+namespace contender_positions {
+
+struct Position {
+    const char* name;
+    const char* toMove;
+    const char* opponent;
+};
+
+// The first game of a one-second match against Rapfi, which won as black. Before move 17 white
+// (to move) faces a win by fours; white stopped it at 9,7, black answered 8,5, a three that no
+// defence survives, and played the four-three 6,3 two moves later.
+inline const Position REAL_GAME_BEFORE_THREE = {
+    "black to move, before the three 8,5",
+    "7,7 9,5 8,4 7,5 9,9 7,4 9,6 5,9 4,6",
+    "6,9 8,6 8,9 7,9 6,6 7,6 4,9 5,6 9,7"};
+inline const Position REAL_GAME_BEFORE_FOUR_THREE = {
+    "black to move, before the four-three 6,3",
+    "7,7 9,5 8,4 7,5 9,9 7,4 9,6 5,9 4,6 8,5",
+    "6,9 8,6 8,9 7,9 6,6 7,6 4,9 5,6 9,7 6,5"};
+inline const Position REAL_GAME_WHITE_TO_DEFEND = {
+    "white to move, black threatens a win by three fours",
+    "6,9 8,6 8,9 7,9 6,6 7,6 4,9 5,6",
+    "7,7 9,5 8,4 7,5 9,9 7,4 9,6 5,9 4,6"};
+
+inline brute::Grid GridOf(const Position& p) {
+    return brute::FromLists(p.toMove, p.opponent);
+}
+
+}  // namespace contender_positions

@@ -1,0 +1,73 @@
+// The board's shapes, levels and sums, kept stone by stone, against the same board built afresh.
+#include "threatboard.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace contender {
+namespace {
+
+// A board set up from scratch with the stones of `board`, in the same order.
+CThreatBoard Rebuilt(const CThreatBoard& board) {
+    CThreatBoard fresh;
+    const int start = board.Stones() % 2 == board.ToMove() ? 0 : 1;
+    if (start == 1) fresh.Pass();
+    for (int p : board.Moves()) fresh.Play(p);
+    return fresh;
+}
+
+void ExpectSame(const CThreatBoard& a, const CThreatBoard& b, int step) {
+    ASSERT_EQ(a.Hash(), b.Hash()) << "step " << step;
+    for (int side = 0; side < 2; ++side) {
+        ASSERT_EQ(a.TotalValue(side), b.TotalValue(side)) << "step " << step;
+        for (int level = 0; level < LEVELS; ++level) {
+            ASSERT_EQ(a.CountAtLevel(side, static_cast<Level>(level)),
+                      b.CountAtLevel(side, static_cast<Level>(level)))
+                << "step " << step;
+        }
+    }
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const int p = PointAt(x, y);
+            ASSERT_EQ(a.At(p), b.At(p));
+            ASSERT_EQ(a.Near(p), b.Near(p)) << x << "," << y;
+            // Shapes are kept for empty points only.
+            if (!a.IsEmpty(p)) continue;
+            for (int side = 0; side < 2; ++side) {
+                ASSERT_EQ(a.LevelAt(p, side), b.LevelAt(p, side)) << x << "," << y;
+                for (int line = 0; line < 4; ++line) {
+                    ASSERT_EQ(a.ShapeAt(p, side, line), b.ShapeAt(p, side, line));
+                }
+            }
+        }
+    }
+}
+
+TEST(ThreatBoard, StoneByStoneMatchesABoardBuiltAfresh) {
+    std::mt19937 rng(17);
+    for (int game = 0; game < 6; ++game) {
+        CThreatBoard board;
+        std::vector<CThreatBoard> before;
+        for (int step = 0; step < 90; ++step) {
+            int p;
+            do {
+                // Clustered play, edges included, as in real games.
+                const int x = static_cast<int>(rng() % SIZE), y = static_cast<int>(rng() % SIZE);
+                p = PointAt(x, y);
+            } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p) && rng() % 4 != 0));
+            board.Play(p);
+            if (step % 7 == 0) ExpectSame(board, Rebuilt(board), step);
+        }
+        // Taking every stone back returns to the empty board exactly.
+        while (board.Stones() > 0) {
+            board.Undo();
+            if (board.Stones() % 11 == 0) ExpectSame(board, Rebuilt(board), board.Stones());
+        }
+        ExpectSame(board, CThreatBoard(), -1);
+    }
+}
+
+}  // namespace
+}  // namespace contender
