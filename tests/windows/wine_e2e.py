@@ -17,6 +17,8 @@ the game speaks its own language. Then, in turn:
   exit       退出 -> Yes ends the process with status 0; Escape ends it at once
   language   under an English display language the faces are the English pictures, under a
              Chinese one the Chinese
+  dense      at 200 % (192 dpi) the window is 1720 x 1260 pixels and shows the board drawn at
+             2x, not the 1x board enlarged
   pbrain     pbrain-quillfen.exe answers the protocol
   installer  the installer installs silently; the installed program starts from its installed
              path; the uninstaller leaves nothing behind
@@ -35,13 +37,14 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import (CENTRE_CELL, EXIT_BUTTON, START_BUTTON, STRIP_GRIP, UNDO_BUTTON, WINDOW_SIZE,
                      Desktop, intersection, pixel, stones_on, wait_for)
-from language_e2e import BUTTON, FACES, TOLERANCE, difference, pictures
+from desktop import load_picture
+from language_e2e import BUTTON, FACES, RES, TOLERANCE, difference, pictures
 
 # Names every Windows has for its Chinese interface faces, served here by Debian's font.
 CHINESE_FACES = ("Microsoft YaHei", "Microsoft YaHei UI", "SimSun", "NSimSun")
 DEBIAN_CHINESE_FACE = "WenQuanYi Micro Hei"
 DESKTOP_COLOUR = (0x3A, 0x6E, 0xA5)  # a desktop that no part of the game's window matches
-SCREEN = (1280, 900)
+SCREEN = (1920, 1400)  # room for the window at 200 %
 MESSAGE_CAPTION = "Tessaroll"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillfen"
 
@@ -101,13 +104,13 @@ class Wine:
 class WineGame:
     """quillfen.exe under wine, its window and its screen."""
 
-    def __init__(self, wine, program, env=None):
+    def __init__(self, wine, program, env=None, size=WINDOW_SIZE):
         self.wine = wine
         self.desktop = wine.desktop
         self.started = time.monotonic()
         self.process = wine.spawn(program, env=env)
-        found = wait_for("the 860 x 630 window",
-                         lambda: self.desktop.find_window("Quillfen", WINDOW_SIZE), deadline=120)
+        found = wait_for(f"the {size[0]} x {size[1]} window",
+                         lambda: self.desktop.find_window("Quillfen", size), deadline=120)
         self.opened_after = time.monotonic() - self.started
         self.wid, self.left, self.top = found[0], found[1], found[2]
 
@@ -117,9 +120,10 @@ class WineGame:
     def board(self, image=None):
         return stones_on(image or self.desktop.grab(), self.at)
 
-    def fully_open(self):
+    def fully_open(self, scale=1):
         image = self.desktop.grab()
-        corners = [pixel(image, *self.at(p)) for p in ((2, 2), (857, 2), (2, 627), (857, 627))]
+        corners = [pixel(image, self.left + x * scale, self.top + y * scale)
+                   for x, y in ((2, 2), (857, 2), (2, 627), (857, 627))]
         return all(max(c) > 25 and c != DESKTOP_COLOUR for c in corners)
 
     def message_box(self):
@@ -369,6 +373,43 @@ def check_language(wine, build, shots):
         game.wait_exit()
 
 
+def check_dense(wine, build, shots):
+    desktop_key = r"HKCU\Control Panel\Desktop"
+    # Read by each program as it starts, from the running wine server.
+    wine.run("reg", "add", desktop_key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "192", "/f")
+    try:
+        game = WineGame(wine, os.path.join(build, "app", "quillfen.exe"),
+                        size=(2 * WINDOW_SIZE[0], 2 * WINDOW_SIZE[1]))
+        desktop = game.desktop
+        wait_for("the opening animation to end", lambda: game.fully_open(scale=2))
+        image = desktop.grab()
+        shot(desktop, shots, "window-200.png")
+        # The board's picture in device pixels, as drawn at 2x and as the 1x one enlarged.
+        sharp = load_picture(os.path.join(RES, "board@2x.png"))
+        area = (80, 80, 240, 240)  # grid lines and wood, away from the buttons and stones
+        def mean_difference(picture, scale):
+            total = 0
+            for y in range(area[1], area[1] + area[3]):
+                for x in range(area[0], area[0] + area[2]):
+                    shown = pixel(image, game.left + x, game.top + y)
+                    drawn = pixel(picture, x // scale, y // scale)
+                    total += max(abs(a - b) for a, b in zip(shown, drawn))
+            return total / (area[2] * area[3])
+        to_sharp = mean_difference(sharp, 1)
+        to_enlarged = mean_difference(load_picture(os.path.join(RES, "board.png")), 2)
+        print(f"  at 200 %: 1720 x 1260, the board differs by {to_sharp:.2f} from the 2x "
+              f"picture and by {to_enlarged:.2f} from the 1x one enlarged")
+        # The 2x drawing shows as it is (a rounding unit at most); the 1x one enlarged differs
+        # from it everywhere in the grain, by most of a unit on average.
+        if to_sharp > 0.25 or to_enlarged < 2 * to_sharp:
+            raise SystemExit("FAIL: at 200 % the board is not the one drawn at 2x")
+        desktop.key("Escape")
+        game.wait_exit()
+    finally:
+        wine.run("reg", "add", desktop_key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", "96",
+                 "/f")
+
+
 def registry_has(wine, key):
     return wine.run("reg", "query", key).returncode == 0
 
@@ -445,6 +486,7 @@ CHECKS = {
     "drag": check_drag,
     "exit": check_exit,
     "language": check_language,
+    "dense": check_dense,
     "pbrain": check_pbrain,
     "installer": check_installer,
 }
