@@ -168,7 +168,10 @@ class Desktop:
             if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
                 continue
             xvfb = subprocess.Popen(
-                ["Xvfb", f":{n}", "-screen", "0", screen, "-nolisten", "tcp"],
+                # -noreset: by default the server resets when its last client leaves (the
+                # check that it answers, a program that ended), and a client that connects
+                # during the reset is refused.
+                ["Xvfb", f":{n}", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             end = time.monotonic() + 10
             while time.monotonic() < end and xvfb.poll() is None:
