@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <limits>
 #include <thread>
@@ -196,6 +197,8 @@ protected:
         return QTest::qWaitFor([&] { return RecordedSoFar().size() / 2 >= samples; }, 30000);
     }
 
+    qint64 JingleMsWhenCut(const std::function<void()>& cut);
+
     static qsizetype ClipSamples(int id) { return platform::LoadWaveSamples(id, RATE).size() / 2; }
 
     static constexpr double SILENCE = 50;  // RMS of a 10 ms frame, of 32767
@@ -283,42 +286,40 @@ TEST_F(RealAudioTest, AStalledServerCannotHoldASynchronousSoundForEver) {
     EXPECT_TRUE(returned) << "the synchronous sound waited on the stalled server for ever";
 }
 
-// The program's end while the jingle plays: shutting sound down cuts it short at once. The bound
-// is the jingle's own length: the fault this catches is a jingle that plays to its end.
-TEST_F(RealAudioTest, ShuttingDownCutsTheJingleShort) {
-    const qint64 jingleMs =
-        platform::DurationUs(platform::LoadWaveSamples(161, RATE).size(), RATE) / 1000;
+// The jingle played on a worker, and `cut` run once it is heard in the recording; how long the
+// jingle's call took, or -1 when it was never heard. The tests bound it by the jingle's own
+// length: the fault they catch is a jingle that plays to its end.
+qint64 RealAudioTest::JingleMsWhenCut(const std::function<void()>& cut) {
     const qsizetype before = RecordedSoFar().size() / 2;
     QElapsedTimer elapsed;
     std::thread worker([&] {
         elapsed.start();
         platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
     });
-    // The jingle is really playing (heard in the recording) before the program ends.
     const bool heard = WaitForSound(before) >= 0;
-    platform::ShutdownSound();
+    cut();
     worker.join();
-    ASSERT_TRUE(heard) << "the jingle never played";
-    EXPECT_LT(elapsed.elapsed(), jingleMs) << "the jingle played to its end";
+    return heard ? elapsed.elapsed() : -1;
+}
+
+qint64 JingleMs() {
+    return platform::DurationUs(platform::LoadWaveSamples(161, RATE).size(), RATE) / 1000;
+}
+
+// The program's end while the jingle plays: shutting sound down cuts it short at once.
+TEST_F(RealAudioTest, ShuttingDownCutsTheJingleShort) {
+    const qint64 took = JingleMsWhenCut([] { platform::ShutdownSound(); });
+    ASSERT_GE(took, 0) << "the jingle never played";
+    EXPECT_LT(took, JingleMs()) << "the jingle played to its end";
 }
 
 // Any sound replaces the one playing, the jingle included: the jingle's call returns at once, so
-// that a burning run ends at the next tick (the hover click here). The bound is the jingle's own
-// length: the fault this catches is a jingle that plays to its end under the click.
+// that a burning run ends at the next tick (the hover click here).
 TEST_F(RealAudioTest, AnAsynchronousSoundCutsTheJingleShort) {
-    const qint64 jingleMs =
-        platform::DurationUs(platform::LoadWaveSamples(161, RATE).size(), RATE) / 1000;
-    const qsizetype before = RecordedSoFar().size() / 2;
-    QElapsedTimer elapsed;
-    std::thread worker([&] {
-        elapsed.start();
-        platform::PlaySound(161, platform::SND_RESOURCE | platform::SND_NODEFAULT);
-    });
-    const bool heard = WaitForSound(before) >= 0;
-    platform::PlaySound(159, platform::SND_RESOURCE | platform::SND_ASYNC);
-    worker.join();
-    ASSERT_TRUE(heard) << "the jingle never played";
-    EXPECT_LT(elapsed.elapsed(), jingleMs) << "the jingle played to its end under the click";
+    const qint64 took = JingleMsWhenCut(
+        [] { platform::PlaySound(159, platform::SND_RESOURCE | platform::SND_ASYNC); });
+    ASSERT_GE(took, 0) << "the jingle never played";
+    EXPECT_LT(took, JingleMs()) << "the jingle played to its end under the click";
 }
 
 // The server goes away and comes back (killed and restarted, as a desktop session may do): the

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <thread>
 
 #include "platform/sound/qt/audiosinkbackend.h"
@@ -124,48 +125,48 @@ TEST_F(SoundShutdown, DestroysTheBackEndOnTheThreadThatShutsDown) {
     worker->WaitForExit();
 }
 
-// Qt's sink (or, without an audio device, the wait that stands in for the sound): closing cuts a
-// synchronous sound short on the thread that plays it. The bound is the clip's own length: the
-// fault this catches is a jingle that plays (or is waited for) to its end.
-TEST(AudioSinkBackend, CloseCutsASynchronousSoundShort) {
-    const qint64 jingleMs =
-        platform::DurationUs(platform::LoadWaveSamples(161, 22050).size(), 22050) / 1000;
-    ASSERT_GT(jingleMs, 1000);
-    platform::CAudioSinkBackend backend;
+// Qt's sink (or, without an audio device, the wait that stands in for the sound) plays the
+// jingle on a worker while `cut` runs once the jingle has begun; returns how long the jingle's
+// call took, or -1 when it never began. The bound the tests hold it to is the clip's own length:
+// the fault they catch is a jingle that plays (or is waited for) to its end.
+qint64 JingleMsWhenCut(platform::CAudioSinkBackend& backend,
+                       const std::function<void(platform::CAudioSinkBackend&)>& cut) {
     QElapsedTimer elapsed;
     std::thread worker([&] {
         elapsed.start();
         backend.PlaySync(161);
     });
-    // Closed only once the sound has begun, or the test would not see it cut.
+    // Cut only once the sound has begun, or the test would not see it cut.
     const bool begun = QTest::qWaitFor([&] { return backend.SynchronousInProgress() == 1; }, 30000);
-    backend.Close();
+    cut(backend);
     worker.join();
-    ASSERT_TRUE(begun) << "the synchronous sound never began";
-    EXPECT_LT(elapsed.elapsed(), jingleMs);
+    return begun ? elapsed.elapsed() : -1;
+}
+
+qint64 JingleMs() {
+    return platform::DurationUs(platform::LoadWaveSamples(161, 22050).size(), 22050) / 1000;
+}
+
+// Closing cuts a synchronous sound short on the thread that plays it.
+TEST(AudioSinkBackend, CloseCutsASynchronousSoundShort) {
+    ASSERT_GT(JingleMs(), 1000);
+    platform::CAudioSinkBackend backend;
+    const qint64 took = JingleMsWhenCut(backend, [](auto& b) { b.Close(); });
+    ASSERT_GE(took, 0) << "the synchronous sound never began";
+    EXPECT_LT(took, JingleMs());
 
     backend.PlaySync(161);  // closed: returns at once, and so does the asynchronous kind
     backend.PlayAsync(157);
 }
 
 // An asynchronous sound replaces whatever plays, the jingle included: the synchronous call
-// returns then, on every back end (here Qt's sink, or its stand-in wait without a device), and
-// the sounds after it play as usual.
+// returns then, as on every back end.
 TEST(AudioSinkBackend, AnAsynchronousSoundCutsASynchronousSoundShort) {
-    const qint64 jingleMs =
-        platform::DurationUs(platform::LoadWaveSamples(161, 22050).size(), 22050) / 1000;
-    ASSERT_GT(jingleMs, 1000);
+    ASSERT_GT(JingleMs(), 1000);
     platform::CAudioSinkBackend backend;
-    QElapsedTimer elapsed;
-    std::thread worker([&] {
-        elapsed.start();
-        backend.PlaySync(161);
-    });
-    const bool begun = QTest::qWaitFor([&] { return backend.SynchronousInProgress() == 1; }, 30000);
-    backend.PlayAsync(159);  // the hover click
-    worker.join();
-    ASSERT_TRUE(begun) << "the synchronous sound never began";
-    EXPECT_LT(elapsed.elapsed(), jingleMs);
+    const qint64 took = JingleMsWhenCut(backend, [](auto& b) { b.PlayAsync(159); });
+    ASSERT_GE(took, 0) << "the synchronous sound never began";
+    EXPECT_LT(took, JingleMs());
 }
 
 TEST_F(SoundService, AnAsynchronousSoundReleasesAHeldSynchronousOne) {

@@ -36,7 +36,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import (CENTRE_CELL, EXIT_BUTTON, START_BUTTON, STRIP_GRIP, UNDO_BUTTON, WINDOW_SIZE,
-                     Desktop, intersection, pixel, stones_on, wait_for)
+                     Desktop, Game, intersection, pixel, stones_on, wait_for)
 from desktop import load_picture
 from language_e2e import BUTTON, FACES, RES, TOLERANCE, difference, pictures
 
@@ -45,7 +45,6 @@ CHINESE_FACES = ("Microsoft YaHei", "Microsoft YaHei UI", "SimSun", "NSimSun")
 DEBIAN_CHINESE_FACE = "WenQuanYi Micro Hei"
 DESKTOP_COLOUR = (0x3A, 0x6E, 0xA5)  # a desktop that no part of the game's window matches
 SCREEN = (1920, 1400)  # room for the window at 200 %
-MESSAGE_CAPTION = "Tessaroll"
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillfen"
 
 
@@ -101,12 +100,14 @@ class Wine:
         shutil.rmtree(self.prefix, ignore_errors=True)
 
 
-class WineGame:
-    """quillfen.exe under wine, its window and its screen."""
+class WineGame(Game):
+    """quillfen.exe under wine, its window and its screen: the Linux runs' game, started through
+    wine."""
 
     def __init__(self, wine, program, env=None, size=WINDOW_SIZE):
         self.wine = wine
         self.desktop = wine.desktop
+        self.scale = 1.0
         self.started = time.monotonic()
         self.process = wine.spawn(program, env=env)
         found = wait_for(f"the {size[0]} x {size[1]} window",
@@ -114,40 +115,16 @@ class WineGame:
         self.opened_after = time.monotonic() - self.started
         self.wid, self.left, self.top = found[0], found[1], found[2]
 
-    def at(self, point):
-        return self.left + point[0], self.top + point[1]
-
-    def board(self, image=None):
-        return stones_on(image or self.desktop.grab(), self.at)
-
     def fully_open(self, scale=1):
+        """The picture fills the window: its corners show the board, not the desktop."""
         image = self.desktop.grab()
         corners = [pixel(image, self.left + x * scale, self.top + y * scale)
                    for x, y in ((2, 2), (857, 2), (2, 627), (857, 627))]
         return all(max(c) > 25 and c != DESKTOP_COLOUR for c in corners)
 
-    def message_box(self):
-        for wid, name, w, h in self.desktop.windows():
-            if wid != self.wid and name == MESSAGE_CAPTION and w < WINDOW_SIZE[0]:
-                viewable, x, y = self.desktop.info(wid)
-                if viewable:
-                    return wid, x, y, w, h
-        return None
-
-    def answer_message(self, key="Return"):
-        _, x, y, w, h = wait_for("a message box", self.message_box)
-        self.desktop.click(x + w // 2, y + 8)  # the box takes the keyboard
-        self.desktop.key(key)
-        wait_for("the message box to close", lambda: not self.message_box())
-
     def wait_exit(self, deadline=60):
         wait_for("the program to end", lambda: self.process.poll() is not None, deadline)
         return self.process.returncode
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
 
 
 def near(a, b, tolerance=40):
