@@ -12,8 +12,9 @@ the game speaks its own language. Then, in turn:
              square; the red hover bracket follows the pointer; undo takes the exchange back
   to-the-end a game played to its end (black plays out of the way, the computer makes five):
              the run burns and the end message shows
-  drag       a press, move and release on the strip drags the window by the distance moved,
-             and it stays where it was dropped when the pointer moves on
+  drag       under a window manager: a quick click on the strip moves nothing; a press, move
+             and release drags the window by the distance moved, it stays where it was
+             dropped when the pointer moves on, and Escape still reaches it
   exit       退出 -> Yes ends the process with status 0; Escape ends it at once
   language   under an English display language the faces are the English pictures, under a
              Chinese one the Chinese
@@ -274,6 +275,18 @@ def check_to_the_end(wine, build, shots):
 
 
 def check_drag(wine, build, shots):
+    """On a desktop of its own with a window manager (openbox), where wine hands the move to the
+    manager as on a real Windows desktop the system moves the window; without one, wine's own
+    move loop leaves the keyboard focus nowhere afterwards."""
+    with Desktop(wm="openbox", screen="%dx%dx24" % SCREEN) as managed:
+        own = Wine(managed)
+        try:
+            drag_the_window(own, build)
+        finally:
+            own.close()
+
+
+def drag_the_window(wine, build):
     game = WineGame(wine, os.path.join(build, "app", "quillfen.exe"))
     desktop = game.desktop
     wait_for("the opening animation to end", game.fully_open)
@@ -282,6 +295,8 @@ def check_drag(wine, build, shots):
         _, x, y = desktop.info(game.wid)
         return x, y
     start = position()
+    # A quick click on the strip is no drag.
+    desktop.click(*game.at(STRIP_GRIP))
     grip = game.at(STRIP_GRIP)
     desktop.move(*grip)
     desktop.run("xdotool", "mousedown", "1")
@@ -305,13 +320,10 @@ def check_drag(wine, build, shots):
     wait_for("the window drawn where it was dropped", game.fully_open)
     if position() != dropped:
         raise SystemExit(f"FAIL: the window kept moving after the drag: {position()}")
-    print(f"  dragged from {start} to {dropped}, and it stayed there")
-    # Ended with the mouse: wine without a window manager leaves the keyboard focus nowhere
-    # after its move loop, so Escape would not reach the window here.
-    desktop.click(*game.at(EXIT_BUTTON))
-    game.answer_message("Return")
+    print(f"  under openbox: dragged from {start} to {dropped}, and it stayed there")
+    desktop.key("Escape")  # the window still has the keyboard
     if game.wait_exit() != 0:
-        raise SystemExit("FAIL: 退出 -> 是 after the drag did not end the program with status 0")
+        raise SystemExit("FAIL: Escape after the drag did not end the program with status 0")
 
 
 def check_exit(wine, build, shots):
