@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillfen needs to build, run and test, but only those missing.
-# Works as root, or as a normal user with sudo. With --windows, also what builds and tests the
-# Windows programs: the mingw-w64 cross compiler, wine, NSIS and a font with Chinese for wine.
+# Works as root, or as a normal user with sudo. With --windows, also what builds and plays the
+# Windows programs beyond that: wine's 32-bit side, NSIS, the patch tool for Qt's source, and
+# glibc's locale sources (wine's display language).
 set -euo pipefail
 
 packages=(
@@ -19,10 +20,7 @@ packages=(
 )
 
 if [[ "${1:-}" == --windows ]]; then
-  packages+=(
-    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    wine wine64 nsis xz-utils dpkg-dev patch locales
-  )
+  packages+=(wine nsis xz-utils patch locales)
 fi
 
 missing=()

@@ -14,8 +14,9 @@ namespace {
 std::chrono::microseconds LengthOf(const QByteArray& file) {
     const WaveClip clip = ParseWave(file);
     if (clip.sampleRate <= 0 || clip.channels <= 0) return {};
-    const qint64 frames = clip.samples.size() / (2 * clip.channels);
-    return std::chrono::microseconds(frames * 1'000'000 / clip.sampleRate);
+    // As long as the same number of frames in mono.
+    return std::chrono::microseconds(
+        DurationUs(clip.samples.size() / clip.channels, clip.sampleRate));
 }
 
 BOOL Play(const QByteArray& file, DWORD flags) {
