@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quillfen needs to build, run and test, but only those missing.
 # Works as root, or as a normal user with sudo. With --windows, also what builds and plays the
-# Windows programs beyond that: wine's 32-bit side, NSIS, the patch tool for Qt's source, and
+# Windows programs beyond that: the wine launcher, NSIS, the patch tool for Qt's source, and
 # glibc's locale sources (wine's display language).
 set -euo pipefail
 
