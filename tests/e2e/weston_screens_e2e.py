@@ -115,8 +115,17 @@ class Window:
         self.desktop = desktop
         self.empty = desktop_image
         self.process = process
-        self.top = wait_for("the window's top", lambda: self.find_top(out), deadline=30)
-        self.left = wait_for("the window", self.find_left, deadline=30)
+        # The opening animation grows the window about its centre, so a frame just short of the
+        # full size stands a pixel low: the window is where it stays once two looks agree.
+        self.top = wait_for("the window's top", lambda: self.steady(lambda: self.find_top(out)),
+                            deadline=30)
+        self.left = wait_for("the window", lambda: self.steady(self.find_left), deadline=30)
+
+    @staticmethod
+    def steady(find):
+        first = find()
+        time.sleep(0.2)
+        return first if first is not None and first == find() else None
 
     def differs(self, image, lx, ly):
         x, y = screen_point(lx, ly)
@@ -128,7 +137,7 @@ class Window:
         columns = range(out["left"], out["left"] + out["width"], 7)
         rows = [y for y in range(PANEL, out["height"])
                 if any(self.differs(image, x, y) for x in columns)]
-        if not rows or abs(rows[-1] - rows[0] + 1 - WINDOW_SIZE[1]) > 3:
+        if not rows or rows[-1] - rows[0] + 1 != WINDOW_SIZE[1]:
             return None
         return rows[0]
 
@@ -143,12 +152,7 @@ class Window:
 
     def relocate(self):
         """Where the window stands once it has stopped moving."""
-        def still():
-            first = self.find_left()
-            time.sleep(0.2)
-            second = self.find_left()
-            return first if first is not None and first == second else None
-        self.left = wait_for("the window to stand still", still)
+        self.left = wait_for("the window to stand still", lambda: self.steady(self.find_left))
         return self.left
 
     def at(self, point):
