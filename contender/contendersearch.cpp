@@ -128,7 +128,7 @@ void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMov
         // four-three's three, and fours of our own can matter.
         const Level reach = m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Level::Four
                                                                               : Level::OpenThree;
-        std::vector<int> near;
+        std::vector<int>& near = m_nearScratch;
         m_board.NearPoints(near);
         for (int p : near) {
             bool keep = m_board.LevelAt(p, me) >= Level::Four;
@@ -144,8 +144,8 @@ void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMov
     }
     const auto& killers = m_killers[std::min(ply, MAX_PLY)];
     const auto& history = m_history[me];
-    std::vector<std::pair<int, int>> scored;
-    scored.reserve(moves.size());
+    std::vector<std::pair<int, int>>& scored = m_scoredScratch;
+    scored.clear();
     for (int p : moves) {
         int score = m_board.ValueAt(p, me) * 3 / 2 + m_board.ValueAt(p, other) + history[p] / 64;
         if (p == ttMove) score += 1 << 28;
@@ -196,8 +196,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     // Every answer to a threat is tried: leaving one out could make a lost position of one that
     // is not. Only our own fours are thinned.
     if (!threatened && moves.size() > QUIESCENCE_WIDTH) moves.resize(QUIESCENCE_WIDTH);
-    const std::vector<int> tried = moves;
-    for (int p : tried) {
+    for (int p : moves) {
         m_board.Play(p);
         // Answers to a three cost more of the allowance than fours: they are many more.
         const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft - (threatened ? 2 : 1));
@@ -257,7 +256,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         // Nothing stops the opponent's threat: it wins in a few moves.
         return -(WIN_SCORE - ply - 4);
     }
-    const std::vector<int> list = moves;  // deeper plies reuse the shared lists
+    const std::vector<int>& list = moves;  // each ply has its own list
     const int alphaAtStart = alpha;
     int best = -WIN_SCORE;
     int bestMove = list.front();
@@ -440,7 +439,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     if (theyHaveVcf) {
         std::vector<int> all;
         GenerateMoves(all, 0, theirStart, ROOT_WIDTH);
-        std::vector<int> near;
+        std::vector<int>& near = m_nearScratch;
         m_board.NearPoints(near);
         for (int p : near) {
             if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);

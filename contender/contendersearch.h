@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "threatboard.h"
@@ -89,7 +90,10 @@ private:
     std::uint8_t m_nAge = 0;
     std::array<std::array<int, 2>, MAX_PLY + 1> m_killers{};
     std::array<std::array<int, GRID>, 2> m_history{};
-    std::array<std::vector<int>, MAX_PLY + 1> m_moveLists;
+    std::array<std::vector<int>, MAX_PLY + 2> m_moveLists;
+    // Working space of the move generator, which never calls itself.
+    std::vector<int> m_nearScratch;
+    std::vector<std::pair<int, int>> m_scoredScratch;
 
     ThinkLimits m_limits;
     SteadyClock::time_point m_started;

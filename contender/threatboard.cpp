@@ -262,6 +262,14 @@ void CThreatBoard::PointsAtLeast(int side, Level level, std::vector<int>& out) c
     }
 }
 
+int CThreatBoard::FirstPointAtLeast(int side, Level level) const {
+    if (CountAtLeast(side, level) == 0) return -1;
+    for (int p : INTERIOR) {
+        if (m_cells[p] == Cell::Empty && m_levels[p][side] >= level) return p;
+    }
+    return -1;
+}
+
 int CThreatBoard::FivePointOnLine(int from, int line, int side) const {
     const int step = LINE_STEP[line];
     for (int dir = -1; dir <= 1; dir += 2) {

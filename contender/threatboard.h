@@ -76,6 +76,8 @@ public:
     void NearPoints(std::vector<int>& out) const;
     // Empty points where side reaches at least level, in board order.
     void PointsAtLeast(int side, Level level, std::vector<int>& out) const;
+    // The first empty point in board order where side reaches at least level, or -1.
+    int FirstPointAtLeast(int side, Level level) const;
     // The single point on `line` through `from` that completes side's five, or -1.
     int FivePointOnLine(int from, int line, int side) const;
     // Any empty point where side completes a five, or -1.

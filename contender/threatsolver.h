@@ -47,6 +47,9 @@ private:
     bool VctNode(CThreatBoard& board, int threatsLeft, int& move);
     bool VctDefenderFails(CThreatBoard& board, int threatsLeft);
     bool OutOfBudget();
+    // A list of points for the node being searched; the one below it gets the next. Proofs
+    // visit many nodes, and a fresh vector at each would cost more than the node itself.
+    std::vector<int>& ListAt(int level);
     // Positions already shown to hold no win within a depth.
     bool KnownFailure(const std::vector<std::uint64_t>& table, std::uint64_t hash, int depth) const;
     void RememberFailure(std::vector<std::uint64_t>& table, std::uint64_t hash, int depth);
@@ -58,6 +61,9 @@ private:
     bool m_bRanOut = false;
     std::vector<std::uint64_t> m_vcfFailures;
     std::vector<std::uint64_t> m_vctFailures;
+    std::vector<std::vector<int>> m_lists;
+    std::vector<int> m_counters;  // used between two calls, never across a deeper node
+    int m_nLevel = 0;
 };
 
 }  // namespace contender
