@@ -75,6 +75,44 @@ TEST(ContenderSearch, AProvenWinIsPlayedAtOnce) {
     }
 }
 
+TEST(ContenderSearchTable, KeepsToTheMemoryItIsGiven) {
+    constexpr std::size_t DEFAULT = std::size_t{1} << 20;
+    constexpr std::size_t SMALLEST = std::size_t{1} << 12;
+    const std::size_t entryBytes = 16;  // a key, a value, a move and three small fields
+    const struct {
+        std::size_t bytes;
+        std::size_t entries;
+    } cases[] = {
+        {0, DEFAULT},
+        {1, SMALLEST},
+        {SMALLEST * entryBytes - 1, SMALLEST},
+        {SMALLEST * entryBytes * 2, SMALLEST * 2},
+        {SMALLEST * entryBytes * 3, SMALLEST * 2},
+        {DEFAULT * entryBytes - 1, DEFAULT / 2},
+        {DEFAULT * entryBytes, DEFAULT},
+        {std::size_t{1} << 40, DEFAULT},
+    };
+    for (const auto& c : cases) {
+        const std::size_t entries = CContenderSearch::TableEntriesFor(c.bytes);
+        EXPECT_EQ(entries, c.entries) << c.bytes;
+        EXPECT_EQ(entries & (entries - 1), 0u) << c.bytes;
+    }
+}
+
+TEST(ContenderSearchTable, AResizedTableStillGivesLegalMoves) {
+    // From the default to the smallest and back, with a move searched in between: the slot of a
+    // key must follow the table's size.
+    const brute::Grid grid = brute::FromLists("7,7 8,8 6,9", "8,7 7,8 9,6");
+    CContenderSearch search;
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{1} << 20, std::size_t{0}}) {
+        search.SetTableMemory(bytes);
+        EXPECT_EQ(search.TableEntries(), CContenderSearch::TableEntriesFor(bytes));
+        const ThinkReport report = ThinkAbout(search, grid, 5);
+        ASSERT_GE(report.move.x, 0);
+        EXPECT_EQ(grid[IndexOf(report.move)], '.');
+    }
+}
+
 TEST(ContenderSearch, AStopBeforeTheSearchStillGivesALegalMove) {
     const brute::Grid grid = brute::FromLists("7,7 8,8 6,9", "8,7 7,8 9,6");
     std::atomic<bool> stop{true};
