@@ -154,18 +154,16 @@ void CThreatBoard::Clear() {
     }
 }
 
-void CThreatBoard::Resummarise(int point) {
+void CThreatBoard::Resummarise(int point, int side) {
     // Only empty points count, and only theirs are kept: an occupied point is summarised again
     // when its stone is taken back.
-    for (int side = 0; side < 2; ++side) {
-        --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-        m_totalValue[side] -= m_values[point][side];
-        const Summary& summary = SummaryOf(m_shapes[point][side]);
-        m_levels[point][side] = summary.level;
-        m_values[point][side] = summary.value;
-        ++m_levelCounts[side][static_cast<int>(summary.level)];
-        m_totalValue[side] += summary.value;
-    }
+    --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
+    m_totalValue[side] -= m_values[point][side];
+    const Summary& summary = SummaryOf(m_shapes[point][side]);
+    m_levels[point][side] = summary.level;
+    m_values[point][side] = summary.value;
+    ++m_levelCounts[side][static_cast<int>(summary.level)];
+    m_totalValue[side] += summary.value;
 }
 
 void CThreatBoard::Place(int point, Cell cell) {
@@ -192,9 +190,14 @@ void CThreatBoard::Place(int point, Cell cell) {
                     const int digit = side == colour ? 1 : 2;
                     m_keys[q][side][line] =
                         static_cast<std::uint16_t>(m_keys[q][side][line] + sign * digit * POW3[place]);
-                    if (empty) m_shapes[q][side][line] = ShapeOfKey(m_keys[q][side][line]);
+                    if (!empty) continue;
+                    // Most stones change a distant point's key but not its shape: then its
+                    // summary stands as it is.
+                    const Shape shape = ShapeOfKey(m_keys[q][side][line]);
+                    if (shape == m_shapes[q][side][line]) continue;
+                    m_shapes[q][side][line] = shape;
+                    Resummarise(q, side);
                 }
-                if (empty) Resummarise(q);
             }
         }
     }

@@ -84,7 +84,7 @@ public:
     int AnyFivePoint(int side) const;
 
 private:
-    void Resummarise(int point);
+    void Resummarise(int point, int side);
     void Place(int point, Cell cell);
 
     std::array<Cell, GRID> m_cells{};

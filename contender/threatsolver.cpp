@@ -111,8 +111,12 @@ bool CThreatSolver::VcfNode(CThreatBoard& board, int foursLeft, int& move) {
 
     for (int four : candidates) {
         board.Play(four);
-        // A four leaves exactly one point for five (two would have been an open four above).
-        const int reply = board.AnyFivePoint(attacker);
+        // A four leaves exactly one point for five (two would have been an open four above),
+        // on a line through the stone, since the attacker had none before it.
+        int reply = -1;
+        for (int line = 0; line < 4 && reply < 0; ++line) {
+            reply = board.FivePointOnLine(four, line, attacker);
+        }
         bool won = false;
         if (reply >= 0) {
             board.Play(reply);
