@@ -140,7 +140,15 @@ bool CThreatSolver::Vct(CThreatBoard& board, int maxThreats, std::uint64_t nodeB
     m_nLimit = m_nNodes + nodeBudget;
     m_bRanOut = false;
     firstMove = -1;
-    return VctNode(board, std::min(maxThreats, 62), firstMove);
+    // Short wins first: most are found after a few threats, and a deep search tried first would
+    // spend the budget on long lines before it reached them. What fails at one depth is kept in
+    // the failure table for the next.
+    const int deepest = std::clamp(maxThreats, 0, 62);
+    for (int threats = std::min(1, deepest); threats <= deepest; ++threats) {
+        if (VctNode(board, threats, firstMove)) return true;
+        if (m_bRanOut) return false;
+    }
+    return false;
 }
 
 bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {

@@ -34,7 +34,8 @@ public:
     // firstMove holds the move that starts it.
     bool Vcf(CThreatBoard& board, int maxFours, std::uint64_t nodeBudget, int& firstMove);
     // Whether the side to move forces a five with at most maxThreats threes (or fours in
-    // their place), each answered in every way, then a win by at most VCT_FOURS fours.
+    // their place), each answered in every way, then a win by at most VCT_FOURS fours. The
+    // shortest wins are looked for first.
     bool Vct(CThreatBoard& board, int maxThreats, std::uint64_t nodeBudget, int& firstMove);
 
     std::uint64_t Nodes() const { return m_nNodes; }
