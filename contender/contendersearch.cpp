@@ -14,6 +14,9 @@ constexpr int BOUND_LOWER = 2;
 constexpr int BOUND_UPPER = 3;
 constexpr int TEMPO = 150;
 constexpr int OPEN_THREE_ANSWERED = 180;
+// A double three for the side to move, with no four of the opponent's to answer it, is carried
+// out next: two open threes, and one of them becomes an open four.
+constexpr int DOUBLE_THREE_TO_MOVE = 500;
 constexpr int ASPIRATION = 60;
 // Quiet moves searched at an ordinary node, best ordered first; the rest are never better.
 constexpr std::size_t QUIET_WIDTH = 22;
@@ -46,7 +49,7 @@ constexpr std::uint64_t ROOT_VCF_NODES = 400'000;
 constexpr std::uint64_t DEFENCE_VCF_NODES = 60'000;
 constexpr int ROOT_VCT_THREATS = 6;
 constexpr std::uint64_t ROOT_VCT_NODES = 300'000;
-constexpr std::uint64_t DEFENCE_VCT_NODES = 40'000;
+constexpr std::uint64_t DEFENCE_VCT_NODES = 8'000;
 // How far into the time before the soft limit each proof may run: the proofs come first, but
 // the main search, whose nodes run proofs of their own, keeps most of it.
 constexpr int OWN_VCF_UNTIL_PERCENT = 5;
@@ -134,8 +137,12 @@ int CContenderSearch::Evaluate() const {
     const int other = 1 - me;
     // The opponent's open threes are answered by the side to move before they become fours:
     // most of their worth is given back, or the score would swing with who moved last.
-    return m_board.TotalValue(me) - m_board.TotalValue(other) + TEMPO +
-           m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
+    int value = m_board.TotalValue(me) - m_board.TotalValue(other) + TEMPO +
+                m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
+    if (m_board.CountAtLevel(me, Level::DoubleThree) > 0 && m_board.CountAtLeast(other, Level::Four) == 0) {
+        value += DOUBLE_THREE_TO_MOVE;
+    }
+    return value;
 }
 
 namespace {
