@@ -19,9 +19,9 @@ constexpr int OPEN_THREE_ANSWERED = 180;
 constexpr int DOUBLE_THREE_TO_MOVE = 500;
 constexpr int ASPIRATION = 60;
 // Quiet moves searched at an ordinary node, best ordered first; the rest are never better.
-constexpr std::size_t QUIET_WIDTH = 22;
-constexpr std::size_t QUIET_WIDTH_MIDDLE = 16;
-constexpr std::size_t QUIET_WIDTH_NEAR_LEAVES = 12;
+constexpr std::size_t QUIET_WIDTH = 16;
+constexpr std::size_t QUIET_WIDTH_MIDDLE = 12;
+constexpr std::size_t QUIET_WIDTH_NEAR_LEAVES = 8;
 constexpr std::size_t ROOT_WIDTH = 30;
 constexpr int QUIESCENCE_FOURS = 6;
 // Proofs by fours inside the search: short and cheap, since they run at many nodes. A win found
@@ -49,7 +49,7 @@ constexpr std::uint64_t ROOT_VCF_NODES = 400'000;
 constexpr std::uint64_t DEFENCE_VCF_NODES = 60'000;
 constexpr int ROOT_VCT_THREATS = 6;
 constexpr std::uint64_t ROOT_VCT_NODES = 300'000;
-constexpr std::uint64_t DEFENCE_VCT_NODES = 8'000;
+constexpr std::uint64_t DEFENCE_VCT_NODES = 40'000;
 // How far into the time before the soft limit each proof may run: the proofs come first, but
 // the main search, whose nodes run proofs of their own, keeps most of it.
 constexpr int OWN_VCF_UNTIL_PERCENT = 5;
