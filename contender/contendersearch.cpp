@@ -1,22 +1,27 @@
 #include "contendersearch.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace contender {
 
 namespace {
 
 constexpr int TABLE_BITS = 20;  // 16 MB
+constexpr int SMALLEST_TABLE_BITS = 12;
 constexpr int BOUND_EXACT = 1;
 constexpr int BOUND_LOWER = 2;
 constexpr int BOUND_UPPER = 3;
 constexpr int TEMPO = 150;
 constexpr int OPEN_THREE_ANSWERED = 180;
+// A double three for the side to move, with no four of the opponent's to answer it, is carried
+// out next: two open threes, and one of them becomes an open four.
+constexpr int DOUBLE_THREE_TO_MOVE = 500;
 constexpr int ASPIRATION = 60;
 // Quiet moves searched at an ordinary node, best ordered first; the rest are never better.
-constexpr std::size_t QUIET_WIDTH = 22;
-constexpr std::size_t QUIET_WIDTH_MIDDLE = 16;
-constexpr std::size_t QUIET_WIDTH_NEAR_LEAVES = 12;
+constexpr std::size_t QUIET_WIDTH = 16;
+constexpr std::size_t QUIET_WIDTH_MIDDLE = 12;
+constexpr std::size_t QUIET_WIDTH_NEAR_LEAVES = 8;
 constexpr std::size_t ROOT_WIDTH = 30;
 constexpr int QUIESCENCE_FOURS = 6;
 // Proofs by fours inside the search: short and cheap, since they run at many nodes. A win found
@@ -25,6 +30,18 @@ constexpr int NODE_VCF_FOURS = 8;
 constexpr std::uint64_t NODE_VCF_NODES = 400;
 constexpr int NODE_VCF_DISTANCE = 16;
 constexpr std::size_t QUIESCENCE_WIDTH = 4;
+// Wins by threes inside the search, where the side to move has a three to make: a few threats
+// deep and a small budget, at nodes with depth enough left to be worth it.
+constexpr int NODE_VCT_MIN_DEPTH = 4;
+constexpr int NODE_VCT_THREATS = 3;
+constexpr std::uint64_t NODE_VCT_NODES = 300;
+constexpr int NODE_VCT_DISTANCE = 24;
+// Passing the move to see whether the position holds even so: allowed only where the opponent
+// has no threat a pass would let through.
+constexpr int NULL_MOVE_MIN_DEPTH = 3;
+// A quiet position this far above beta near the leaves is not searched further.
+constexpr int STATIC_MARGIN_PER_DEPTH = 140;
+constexpr int STATIC_CUT_MAX_DEPTH = 2;
 
 // Root proofs: generous at the root of each move, where they settle the game.
 constexpr int ROOT_VCF_FOURS = 20;
@@ -34,12 +51,12 @@ constexpr int ROOT_VCT_THREATS = 6;
 constexpr std::uint64_t ROOT_VCT_NODES = 300'000;
 constexpr std::uint64_t DEFENCE_VCT_NODES = 40'000;
 // How far into the time before the soft limit each proof may run: the proofs come first, but
-// the main search keeps at least a quarter of it.
-constexpr int OWN_VCF_UNTIL_PERCENT = 10;
-constexpr int THEIR_VCF_UNTIL_PERCENT = 20;
-constexpr int VCF_DEFENCE_UNTIL_PERCENT = 40;
-constexpr int OWN_VCT_UNTIL_PERCENT = 50;
-constexpr int VCT_DEFENCE_UNTIL_PERCENT = 75;
+// the main search, whose nodes run proofs of their own, keeps most of it.
+constexpr int OWN_VCF_UNTIL_PERCENT = 5;
+constexpr int THEIR_VCF_UNTIL_PERCENT = 10;
+constexpr int VCF_DEFENCE_UNTIL_PERCENT = 25;
+constexpr int OWN_VCT_UNTIL_PERCENT = 20;
+constexpr int VCT_DEFENCE_UNTIL_PERCENT = 35;
 
 int ToTable(int value, int ply) {
     if (value > PROVEN_SCORE) return value + ply;
@@ -79,14 +96,31 @@ bool CContenderSearch::TimeUp() {
     return m_bAborted;
 }
 
+std::size_t CContenderSearch::TableEntriesFor(std::size_t bytes) {
+    std::size_t entries = std::size_t{1} << TABLE_BITS;
+    if (bytes == 0) return entries;
+    while (entries > (std::size_t{1} << SMALLEST_TABLE_BITS) && entries * sizeof(Entry) > bytes) {
+        entries /= 2;
+    }
+    return entries;
+}
+
+void CContenderSearch::SetTableMemory(std::size_t bytes) {
+    const std::size_t entries = TableEntriesFor(bytes);
+    if (entries == m_table.size()) return;
+    // Freed before the new one is taken, so that the two never count together.
+    m_table = std::vector<Entry>();
+    m_table.resize(entries);
+}
+
 CContenderSearch::Entry* CContenderSearch::Probe(std::uint64_t key) {
-    Entry& e = m_table[key & ((std::size_t{1} << TABLE_BITS) - 1)];
+    Entry& e = m_table[Slot(key)];
     return e.key == key ? &e : nullptr;
 }
 
 void CContenderSearch::Store(std::uint64_t key, int depth, int value, int bound, int move,
                              int ply) {
-    Entry& e = m_table[key & ((std::size_t{1} << TABLE_BITS) - 1)];
+    Entry& e = m_table[Slot(key)];
     // Deeper results are kept over shallower ones, unless they come from an earlier move.
     if (e.key != key && e.age == m_nAge && e.depth > depth) return;
     if (e.key == key && e.depth > depth && bound != BOUND_EXACT) return;
@@ -103,11 +137,29 @@ int CContenderSearch::Evaluate() const {
     const int other = 1 - me;
     // The opponent's open threes are answered by the side to move before they become fours:
     // most of their worth is given back, or the score would swing with who moved last.
-    return m_board.TotalValue(me) - m_board.TotalValue(other) + TEMPO +
-           m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
+    int value = m_board.TotalValue(me) - m_board.TotalValue(other) + TEMPO +
+                m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
+    if (m_board.CountAtLevel(me, Level::DoubleThree) > 0 && m_board.CountAtLeast(other, Level::Four) == 0) {
+        value += DOUBLE_THREE_TO_MOVE;
+    }
+    return value;
 }
 
 namespace {
+
+// Plies taken off a late quiet move: more for later moves and deeper nodes.
+int LateMoveReduction(int depth, int index) {
+    static const auto table = [] {
+        std::array<std::array<std::int8_t, 64>, 64> r{};
+        for (int d = 1; d < 64; ++d) {
+            for (int i = 1; i < 64; ++i) {
+                r[d][i] = static_cast<std::int8_t>(0.5 + std::log(d) * std::log(i) / 2.0);
+            }
+        }
+        return r;
+    }();
+    return table[std::min(depth, 63)][std::min(index, 63)];
+}
 
 std::size_t QuietWidth(int depth) {
     // Near the leaves only the most promising quiet moves can change the result.
@@ -128,7 +180,7 @@ void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMov
         // four-three's three, and fours of our own can matter.
         const Level reach = m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Level::Four
                                                                               : Level::OpenThree;
-        std::vector<int> near;
+        std::vector<int>& near = m_nearScratch;
         m_board.NearPoints(near);
         for (int p : near) {
             bool keep = m_board.LevelAt(p, me) >= Level::Four;
@@ -144,8 +196,8 @@ void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMov
     }
     const auto& killers = m_killers[std::min(ply, MAX_PLY)];
     const auto& history = m_history[me];
-    std::vector<std::pair<int, int>> scored;
-    scored.reserve(moves.size());
+    std::vector<std::pair<int, int>>& scored = m_scoredScratch;
+    scored.clear();
     for (int p : moves) {
         int score = m_board.ValueAt(p, me) * 3 / 2 + m_board.ValueAt(p, other) + history[p] / 64;
         if (p == ttMove) score += 1 << 28;
@@ -196,8 +248,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     // Every answer to a threat is tried: leaving one out could make a lost position of one that
     // is not. Only our own fours are thinned.
     if (!threatened && moves.size() > QUIESCENCE_WIDTH) moves.resize(QUIESCENCE_WIDTH);
-    const std::vector<int> tried = moves;
-    for (int p : tried) {
+    for (int p : moves) {
         m_board.Play(p);
         // Answers to a three cost more of the allowance than fours: they are many more.
         const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft - (threatened ? 2 : 1));
@@ -250,6 +301,35 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         const bool won = m_solver.Vcf(m_board, NODE_VCF_FOURS, NODE_VCF_NODES, unused);
         if (won) return WIN_SCORE - ply - NODE_VCF_DISTANCE;
     }
+    // Threats the opponent would carry out if left alone: a double three, a four-three or an
+    // open three (a four of its own only forces one answer).
+    const bool opponentThreatens = m_board.CountAtLeast(other, Level::DoubleThree) > 0;
+    // With no threat to answer, a three of ours may start a win that a short proof shows.
+    if (depth >= NODE_VCT_MIN_DEPTH && !opponentThreatens &&
+        m_board.CountAtLeast(me, Level::OpenThree) > 0) {
+        int unused = -1;
+        const bool won = m_solver.Vct(m_board, NODE_VCT_THREATS, NODE_VCT_NODES, unused);
+        if (won) return WIN_SCORE - ply - NODE_VCT_DISTANCE;
+    }
+    m_nullAt[ply] = false;
+    if (!pvNode && !opponentThreatens && std::abs(beta) < PROVEN_SCORE) {
+        const int standing = Evaluate();
+        // Near the leaves a quiet position far above beta stays there.
+        if (depth <= STATIC_CUT_MAX_DEPTH && standing - STATIC_MARGIN_PER_DEPTH * depth >= beta) {
+            return standing;
+        }
+        // If even passing keeps the score above beta, a move will too.
+        if (depth >= NULL_MOVE_MIN_DEPTH && standing >= beta && (ply == 0 || !m_nullAt[ply - 1])) {
+            const int reduction = 2 + depth / 4;
+            m_nullAt[ply] = true;
+            m_board.Pass();
+            const int value = -Pvs(depth - 1 - reduction, -beta, -beta + 1, ply + 1, false);
+            m_board.UndoPass();
+            m_nullAt[ply] = false;
+            if (m_bAborted) return 0;
+            if (value >= beta) return value > PROVEN_SCORE ? beta : value;
+        }
+    }
 
     std::vector<int>& moves = m_moveLists[ply];
     GenerateMoves(moves, ply, ttMove, QuietWidth(depth));
@@ -257,7 +337,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         // Nothing stops the opponent's threat: it wins in a few moves.
         return -(WIN_SCORE - ply - 4);
     }
-    const std::vector<int> list = moves;  // deeper plies reuse the shared lists
+    const std::vector<int>& list = moves;  // each ply has its own list
     const int alphaAtStart = alpha;
     int best = -WIN_SCORE;
     int bestMove = list.front();
@@ -272,7 +352,10 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         } else {
             // Late quiet moves are first looked at less deeply; one that surprises is searched again.
             int reduction = 0;
-            if (depth >= 3 && index >= 2 && !tactical) reduction = index >= 6 && depth >= 5 ? 2 : 1;
+            if (depth >= 3 && index >= 2 && !tactical) {
+                reduction = LateMoveReduction(depth, index) - (pvNode ? 1 : 0);
+                reduction = std::clamp(reduction, 1, depth - 2);
+            }
             value = -Pvs(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (value > alpha && reduction > 0) {
                 value = -Pvs(depth - 1, -alpha - 1, -alpha, ply + 1, false);
@@ -440,7 +523,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     if (theyHaveVcf) {
         std::vector<int> all;
         GenerateMoves(all, 0, theirStart, ROOT_WIDTH);
-        std::vector<int> near;
+        std::vector<int>& near = m_nearScratch;
         m_board.NearPoints(near);
         for (int p : near) {
             if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
@@ -521,8 +604,9 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     for (int depth = 1; depth <= limits.maxDepth; ++depth) {
         const auto depthStarted = SteadyClock::now();
         if (depth > 1 && depthStarted >= limits.softDeadline) break;
-        // A depth takes a few times the one before; one sure to be cut off is not begun.
-        if (depth > 2 && limits.deadline != SteadyClock::time_point::max() &&
+        // A depth takes a few times the one before; one sure to be cut off is not begun when
+        // the time saved is worth keeping (a soft limit before the hard one says it is).
+        if (depth > 2 && limits.softDeadline < limits.deadline &&
             depthStarted + lastDepthTook * 2 > limits.deadline) {
             break;
         }

@@ -9,8 +9,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "threatboard.h"
@@ -27,7 +29,9 @@ inline constexpr int MAX_PLY = 96;
 
 struct ThinkLimits {
     SteadyClock::time_point deadline = SteadyClock::time_point::max();  // never later than this
-    SteadyClock::time_point softDeadline = SteadyClock::time_point::max();  // no new depth after
+    // No new depth after this; when it is the deadline itself, every moment is used and a depth
+    // cut short still counts for what it found.
+    SteadyClock::time_point softDeadline = SteadyClock::time_point::max();
     const std::atomic<bool>* stop = nullptr;
     int maxDepth = 40;
 };
@@ -52,6 +56,13 @@ public:
     using Reporter = std::function<void(const ThinkReport&)>;
 
     CContenderSearch();
+
+    // Entries of the transposition table that fit in `bytes` (a power of two, within the
+    // smallest and the default size); 0 bytes means no limit, and the default size.
+    static std::size_t TableEntriesFor(std::size_t bytes);
+    // Resizes the table (forgetting it) when the size for `bytes` differs from the present one.
+    void SetTableMemory(std::size_t bytes);
+    std::size_t TableEntries() const { return m_table.size(); }
 
     // cells[x + 15·y]: 0 the side to move, 1 the opponent, anything else empty. The board must
     // have an empty point and no five. Returns the move to play; reporter hears every depth.
@@ -79,6 +90,7 @@ private:
     // hard limit.
     SteadyClock::time_point SoftShare(int percent) const;
     Entry* Probe(std::uint64_t key);
+    std::size_t Slot(std::uint64_t key) const { return key & (m_table.size() - 1); }
     void Store(std::uint64_t key, int depth, int value, int bound, int move, int ply);
     std::vector<Point> PrincipalVariation(int first);
     int RootSearch(int depth, int alpha, int beta, std::vector<int>& rootMoves);
@@ -89,7 +101,12 @@ private:
     std::uint8_t m_nAge = 0;
     std::array<std::array<int, 2>, MAX_PLY + 1> m_killers{};
     std::array<std::array<int, GRID>, 2> m_history{};
-    std::array<std::vector<int>, MAX_PLY + 1> m_moveLists;
+    std::array<std::vector<int>, MAX_PLY + 2> m_moveLists;
+    // Whether the move made at a ply was a pass: two passes in a row would prove nothing.
+    std::array<bool, MAX_PLY + 2> m_nullAt{};
+    // Working space of the move generator, which never calls itself.
+    std::vector<int> m_nearScratch;
+    std::vector<std::pair<int, int>> m_scoredScratch;
 
     ThinkLimits m_limits;
     SteadyClock::time_point m_started;

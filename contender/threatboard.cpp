@@ -1,5 +1,6 @@
 #include "threatboard.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace contender {
@@ -117,8 +118,24 @@ std::uint64_t SideKey() {
     return ZobristKeys().side;
 }
 
+// Stones within this distance can give a point a shape of a three or more.
+constexpr int REACH = 4;
+
+template <typename Visit>
+void CThreatBoard::ScanEmpty(bool whole, Visit visit) const {
+    const Span all{0, SIZE - 1, 0, SIZE - 1};
+    const Span& s = whole ? all : Around();
+    for (int y = s.firstY; y <= s.lastY; ++y) {
+        for (int x = s.firstX; x <= s.lastX; ++x) {
+            const int p = PointAt(x, y);
+            if (m_cells[p] == Cell::Empty && visit(p)) return;
+        }
+    }
+}
+
 CThreatBoard::CThreatBoard() {
     m_moves.reserve(SIZE * SIZE);
+    m_spans.reserve(SIZE * SIZE + 1);
     Clear();
 }
 
@@ -129,6 +146,7 @@ void CThreatBoard::Clear() {
     m_levelCounts = {};
     m_totalValue = {};
     m_moves.clear();
+    m_spans.assign(1, Span{0, -1, 0, -1});
     m_hash = 0;
     m_nToMove = 0;
     for (int p : INTERIOR) {
@@ -154,18 +172,16 @@ void CThreatBoard::Clear() {
     }
 }
 
-void CThreatBoard::Resummarise(int point) {
+void CThreatBoard::Resummarise(int point, int side) {
     // Only empty points count, and only theirs are kept: an occupied point is summarised again
     // when its stone is taken back.
-    for (int side = 0; side < 2; ++side) {
-        --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-        m_totalValue[side] -= m_values[point][side];
-        const Summary& summary = SummaryOf(m_shapes[point][side]);
-        m_levels[point][side] = summary.level;
-        m_values[point][side] = summary.value;
-        ++m_levelCounts[side][static_cast<int>(summary.level)];
-        m_totalValue[side] += summary.value;
-    }
+    --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
+    m_totalValue[side] -= m_values[point][side];
+    const Summary& summary = SummaryOf(m_shapes[point][side]);
+    m_levels[point][side] = summary.level;
+    m_values[point][side] = summary.value;
+    ++m_levelCounts[side][static_cast<int>(summary.level)];
+    m_totalValue[side] += summary.value;
 }
 
 void CThreatBoard::Place(int point, Cell cell) {
@@ -192,9 +208,14 @@ void CThreatBoard::Place(int point, Cell cell) {
                     const int digit = side == colour ? 1 : 2;
                     m_keys[q][side][line] =
                         static_cast<std::uint16_t>(m_keys[q][side][line] + sign * digit * POW3[place]);
-                    if (empty) m_shapes[q][side][line] = ShapeOfKey(m_keys[q][side][line]);
+                    if (!empty) continue;
+                    // Most stones change a distant point's key but not its shape: then its
+                    // summary stands as it is.
+                    const Shape shape = ShapeOfKey(m_keys[q][side][line]);
+                    if (shape == m_shapes[q][side][line]) continue;
+                    m_shapes[q][side][line] = shape;
+                    Resummarise(q, side);
                 }
-                if (empty) Resummarise(q);
             }
         }
     }
@@ -222,12 +243,20 @@ void CThreatBoard::Play(int point) {
     Place(point, m_nToMove == 0 ? Cell::Side0 : Cell::Side1);
     m_hash ^= StoneKey(point, m_nToMove) ^ SideKey();
     m_moves.push_back(point);
+    const Span& was = m_spans.back();
+    const int x = XOf(point), y = YOf(point);
+    const bool first = was.firstX > was.lastX;
+    m_spans.push_back({std::max(0, first ? x - REACH : std::min(was.firstX, x - REACH)),
+                       std::min(SIZE - 1, first ? x + REACH : std::max(was.lastX, x + REACH)),
+                       std::max(0, first ? y - REACH : std::min(was.firstY, y - REACH)),
+                       std::min(SIZE - 1, first ? y + REACH : std::max(was.lastY, y + REACH))});
     m_nToMove ^= 1;
 }
 
 void CThreatBoard::Undo() {
     const int point = m_moves.back();
     m_moves.pop_back();
+    m_spans.pop_back();
     m_nToMove ^= 1;
     m_hash ^= StoneKey(point, m_nToMove) ^ SideKey();
     Place(point, Cell::Empty);
@@ -250,16 +279,28 @@ int CThreatBoard::CountAtLeast(int side, Level level) const {
 
 void CThreatBoard::NearPoints(std::vector<int>& out) const {
     out.clear();
-    for (int p : INTERIOR) {
-        if (m_cells[p] == Cell::Empty && m_near[p] > 0) out.push_back(p);
-    }
+    ScanEmpty(false, [&](int p) {
+        if (m_near[p] > 0) out.push_back(p);
+        return false;
+    });
 }
 
 void CThreatBoard::PointsAtLeast(int side, Level level, std::vector<int>& out) const {
     out.clear();
-    for (int p : INTERIOR) {
-        if (m_cells[p] == Cell::Empty && m_levels[p][side] >= level) out.push_back(p);
-    }
+    ScanEmpty(level < Level::Three, [&](int p) {
+        if (m_levels[p][side] >= level) out.push_back(p);
+        return false;
+    });
+}
+
+int CThreatBoard::FirstPointAtLeast(int side, Level level) const {
+    if (CountAtLeast(side, level) == 0) return -1;
+    int found = -1;
+    ScanEmpty(level < Level::Three, [&](int p) {
+        if (m_levels[p][side] >= level) found = p;
+        return found >= 0;
+    });
+    return found;
 }
 
 int CThreatBoard::FivePointOnLine(int from, int line, int side) const {
@@ -276,10 +317,12 @@ int CThreatBoard::FivePointOnLine(int from, int line, int side) const {
 
 int CThreatBoard::AnyFivePoint(int side) const {
     if (m_levelCounts[side][static_cast<int>(Level::Five)] == 0) return -1;
-    for (int p : INTERIOR) {
-        if (m_cells[p] == Cell::Empty && m_levels[p][side] == Level::Five) return p;
-    }
-    return -1;
+    int found = -1;
+    ScanEmpty(false, [&](int p) {
+        if (m_levels[p][side] == Level::Five) found = p;
+        return found >= 0;
+    });
+    return found;
 }
 
 }  // namespace contender

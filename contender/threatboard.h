@@ -74,15 +74,28 @@ public:
     bool Near(int point) const { return m_near[point] > 0; }
     // The empty points near stones, in board order.
     void NearPoints(std::vector<int>& out) const;
-    // Empty points where side reaches at least level, in board order.
+    // Empty points where side reaches at least level, in board order. Levels from Three up need
+    // stones within four points, and only the stones' neighbourhood is looked at for them.
     void PointsAtLeast(int side, Level level, std::vector<int>& out) const;
+    // The first empty point in board order where side reaches at least level, or -1.
+    int FirstPointAtLeast(int side, Level level) const;
     // The single point on `line` through `from` that completes side's five, or -1.
     int FivePointOnLine(int from, int line, int side) const;
     // Any empty point where side completes a five, or -1.
     int AnyFivePoint(int side) const;
 
 private:
-    void Resummarise(int point);
+    void Resummarise(int point, int side);
+    // The rectangle of points within four of a stone, clipped to the board; empty (first past
+    // last) before the first stone.
+    struct Span {
+        int firstX, lastX, firstY, lastY;
+    };
+    const Span& Around() const { return m_spans.back(); }
+    // Calls visit(point) for every empty point of the rectangle around the stones (of the whole
+    // board when `whole`), in board order, until visit returns true.
+    template <typename Visit>
+    void ScanEmpty(bool whole, Visit visit) const;
     void Place(int point, Cell cell);
 
     std::array<Cell, GRID> m_cells{};
@@ -94,6 +107,7 @@ private:
     std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
     std::array<int, 2> m_totalValue{};
     std::vector<int> m_moves;
+    std::vector<Span> m_spans;  // one more than there are stones: the span after each
     std::uint64_t m_hash = 0;
     int m_nToMove = 0;
 };

@@ -19,11 +19,33 @@ void SortByValue(const CThreatBoard& board, int side, std::vector<int>& points) 
     });
 }
 
+// Every node of a proof puts a stone down before the next is entered, so a proof never goes
+// deeper than the board has points (the VCF inside a VCT included).
+constexpr std::size_t MAX_LEVELS = 2 * SIZE * SIZE + 8;
+
+// The level of the node being searched, for as long as it is searched.
+class LevelScope {
+public:
+    explicit LevelScope(int& level) : m_level(level) { ++m_level; }
+    ~LevelScope() { --m_level; }
+    LevelScope(const LevelScope&) = delete;
+    LevelScope& operator=(const LevelScope&) = delete;
+
+private:
+    int& m_level;
+};
+
 }  // namespace
 
 CThreatSolver::CThreatSolver()
     : m_vcfFailures(std::size_t{1} << FAILURE_TABLE_BITS, 0),
-      m_vctFailures(std::size_t{1} << FAILURE_TABLE_BITS, 0) {}
+      m_vctFailures(std::size_t{1} << FAILURE_TABLE_BITS, 0),
+      m_lists(MAX_LEVELS) {}
+
+std::vector<int>& CThreatSolver::ListAt(int level) {
+    // Sized once: the lists are handed out by reference and must never move.
+    return m_lists[static_cast<std::size_t>(level)];
+}
 
 bool CThreatSolver::OutOfBudget() {
     if (m_bRanOut) return true;
@@ -65,7 +87,9 @@ bool CThreatSolver::VcfNode(CThreatBoard& board, int foursLeft, int& move) {
         move = board.AnyFivePoint(attacker);
         return true;
     }
-    std::vector<int> candidates;
+    const LevelScope scope(m_nLevel);
+    std::vector<int>& candidates = ListAt(m_nLevel);
+    candidates.clear();
     const int defenderFives = board.CountAtLevel(defender, Level::Five);
     if (defenderFives >= 2) return false;
     if (defenderFives == 1) {
@@ -75,9 +99,7 @@ bool CThreatSolver::VcfNode(CThreatBoard& board, int foursLeft, int& move) {
         candidates.push_back(block);
     } else {
         if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
-            std::vector<int> points;
-            board.PointsAtLeast(attacker, Level::OpenFour, points);
-            move = points.front();
+            move = board.FirstPointAtLeast(attacker, Level::OpenFour);
             return true;
         }
         board.PointsAtLeast(attacker, Level::Four, candidates);
@@ -89,8 +111,12 @@ bool CThreatSolver::VcfNode(CThreatBoard& board, int foursLeft, int& move) {
 
     for (int four : candidates) {
         board.Play(four);
-        // A four leaves exactly one point for five (two would have been an open four above).
-        const int reply = board.AnyFivePoint(attacker);
+        // A four leaves exactly one point for five (two would have been an open four above),
+        // on a line through the stone, since the attacker had none before it.
+        int reply = -1;
+        for (int line = 0; line < 4 && reply < 0; ++line) {
+            reply = board.FivePointOnLine(four, line, attacker);
+        }
         bool won = false;
         if (reply >= 0) {
             board.Play(reply);
@@ -114,7 +140,15 @@ bool CThreatSolver::Vct(CThreatBoard& board, int maxThreats, std::uint64_t nodeB
     m_nLimit = m_nNodes + nodeBudget;
     m_bRanOut = false;
     firstMove = -1;
-    return VctNode(board, std::min(maxThreats, 62), firstMove);
+    // Short wins first: most are found after a few threats, and a deep search tried first would
+    // spend the budget on long lines before it reached them. What fails at one depth is kept in
+    // the failure table for the next.
+    const int deepest = std::clamp(maxThreats, 0, 62);
+    for (int threats = std::min(1, deepest); threats <= deepest; ++threats) {
+        if (VctNode(board, threats, firstMove)) return true;
+        if (m_bRanOut) return false;
+    }
+    return false;
 }
 
 bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
@@ -126,7 +160,9 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
     }
     const int defenderFives = board.CountAtLevel(defender, Level::Five);
     if (defenderFives >= 2) return false;
-    std::vector<int> candidates;
+    const LevelScope scope(m_nLevel);
+    std::vector<int>& candidates = ListAt(m_nLevel);
+    candidates.clear();
     if (defenderFives == 1) {
         // Stopping the opponent's four gives up the initiative unless the block threatens too.
         const int block = board.AnyFivePoint(defender);
@@ -134,9 +170,7 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
         candidates.push_back(block);
     } else {
         if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
-            std::vector<int> points;
-            board.PointsAtLeast(attacker, Level::OpenFour, points);
-            move = points.front();
+            move = board.FirstPointAtLeast(attacker, Level::OpenFour);
             return true;
         }
         board.PointsAtLeast(attacker, Level::OpenThree, candidates);
@@ -176,7 +210,9 @@ bool CThreatSolver::VctDefenderFails(CThreatBoard& board, int threatsLeft) {
     const int defender = board.ToMove();
     const int attacker = 1 - defender;
     if (board.CountAtLevel(defender, Level::Five) > 0) return false;
-    std::vector<int> defences;
+    const LevelScope scope(m_nLevel);
+    std::vector<int>& defences = ListAt(m_nLevel);
+    defences.clear();
     const int attackerFives = board.CountAtLevel(attacker, Level::Five);
     if (attackerFives >= 2) return true;
     if (attackerFives == 1) {
@@ -186,11 +222,12 @@ bool CThreatSolver::VctDefenderFails(CThreatBoard& board, int threatsLeft) {
         if (board.CountAtLeast(attacker, Level::OpenFour) == 0) return false;
         // Every point that keeps the open four from forming is one where the attacker would
         // make a four itself; the defender's own fours are the other answers.
-        std::vector<int> counters;
         board.PointsAtLeast(attacker, Level::Four, defences);
-        board.PointsAtLeast(defender, Level::Four, counters);
-        for (int p : counters) {
-            if (std::find(defences.begin(), defences.end(), p) == defences.end()) defences.push_back(p);
+        const std::size_t attackersOwn = defences.size();
+        board.PointsAtLeast(defender, Level::Four, m_counters);
+        for (int p : m_counters) {
+            const auto end = defences.begin() + static_cast<long>(attackersOwn);
+            if (std::find(defences.begin(), end, p) == end) defences.push_back(p);
         }
     }
     for (int defence : defences) {

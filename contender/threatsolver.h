@@ -34,7 +34,8 @@ public:
     // firstMove holds the move that starts it.
     bool Vcf(CThreatBoard& board, int maxFours, std::uint64_t nodeBudget, int& firstMove);
     // Whether the side to move forces a five with at most maxThreats threes (or fours in
-    // their place), each answered in every way, then a win by at most VCT_FOURS fours.
+    // their place), each answered in every way, then a win by at most VCT_FOURS fours. The
+    // shortest wins are looked for first.
     bool Vct(CThreatBoard& board, int maxThreats, std::uint64_t nodeBudget, int& firstMove);
 
     std::uint64_t Nodes() const { return m_nNodes; }
@@ -47,6 +48,9 @@ private:
     bool VctNode(CThreatBoard& board, int threatsLeft, int& move);
     bool VctDefenderFails(CThreatBoard& board, int threatsLeft);
     bool OutOfBudget();
+    // A list of points for the node being searched; the one below it gets the next. Proofs
+    // visit many nodes, and a fresh vector at each would cost more than the node itself.
+    std::vector<int>& ListAt(int level);
     // Positions already shown to hold no win within a depth.
     bool KnownFailure(const std::vector<std::uint64_t>& table, std::uint64_t hash, int depth) const;
     void RememberFailure(std::vector<std::uint64_t>& table, std::uint64_t hash, int depth);
@@ -58,6 +62,9 @@ private:
     bool m_bRanOut = false;
     std::vector<std::uint64_t> m_vcfFailures;
     std::vector<std::uint64_t> m_vctFailures;
+    std::vector<std::vector<int>> m_lists;
+    std::vector<int> m_counters;  // used between two calls, never across a deeper node
+    int m_nLevel = 0;
 };
 
 }  // namespace contender

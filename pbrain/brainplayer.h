@@ -10,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +42,9 @@ std::string DepthMessage(const DepthReport& report);
 // principal variation: "MESSAGE depth 12 ev 85 n 901234 n/s 1050000 tm 858 best 7,8 search pv
 // 7,8 8,8 …". A proof before the main search shows depth 0 and its kind (vcf, vct, defence).
 std::string ContenderMessage(const contender::ThinkReport& report, Milliseconds elapsed);
+// The bytes the contender's table may take when the manager allows the brain maxMemoryBytes in
+// all (0: no limit, and 0 for the table's default size).
+std::size_t ContenderTableMemory(int maxMemoryBytes);
 
 class CBrainPlayer : public CMoveChooser {
 public:

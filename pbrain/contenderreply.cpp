@@ -8,18 +8,28 @@
 
 namespace {
 
-// A new depth costs a few times the one before, and one cut short is mostly lost: none starts
-// after this share of the budget.
+// A new depth costs a few times the one before, and one cut short is mostly lost: when the time
+// saved would serve later moves, none starts after this share of the budget.
 constexpr int SOFT_SHARE_PERCENT = 60;
 // The search stops this far into the budget: unwinding it, and a machine busy with other work,
 // take the rest, so the move is never late.
 constexpr int HARD_SHARE_PERCENT = 92;
+// What the brain takes besides the contender's table: the game's engine and its table, the
+// proofs' tables, code and stacks (measured near 28 MB).
+constexpr std::size_t MEMORY_BESIDES_TABLE = 32u << 20;
 
 std::string PointText(contender::Point p) {
     return std::to_string(p.x) + "," + std::to_string(p.y);
 }
 
 }  // namespace
+
+std::size_t ContenderTableMemory(int maxMemoryBytes) {
+    if (maxMemoryBytes <= 0) return 0;
+    const auto limit = static_cast<std::size_t>(maxMemoryBytes);
+    // Too little to keep to: the smallest table, which is as close as the brain can come.
+    return limit > MEMORY_BESIDES_TABLE ? limit - MEMORY_BESIDES_TABLE : 1;
+}
 
 std::string ContenderMessage(const contender::ThinkReport& report, Milliseconds elapsed) {
     const auto ms = static_cast<std::uint64_t>(elapsed.count());
@@ -40,10 +50,15 @@ std::string ContenderMessage(const contender::ThinkReport& report, Milliseconds 
 
 MoveChoice CBrainPlayer::ContenderReply(const CBrainBoard& board) {
     if (!m_pContender) m_pContender = std::make_unique<contender::CContenderSearch>();
+    m_pContender->SetTableMemory(ContenderTableMemory(m_limits.maxMemoryBytes));
     const Milliseconds budget = MoveBudget(m_limits.clock);
     contender::ThinkLimits limits;
     limits.deadline = m_started + budget * HARD_SHARE_PERCENT / 100;
-    limits.softDeadline = m_started + budget * SOFT_SHARE_PERCENT / 100;
+    // Under a turn limit that binds, time left over is lost: the search deepens until the hard
+    // limit, and a depth cut short still gives what it found.
+    limits.softDeadline = TurnLimitBinds(m_limits.clock)
+                              ? limits.deadline
+                              : m_started + budget * SOFT_SHARE_PERCENT / 100;
     limits.stop = &m_signal.Flag();
 
     std::array<unsigned char, BOARD_CELLS> cells{};

@@ -16,6 +16,7 @@ struct SearchLimits {
     int depth = DEFAULT_BRAIN_DEPTH;  // the depth when no clock runs
     bool depthGiven = false;          // the manager set it: then also the deepest under a clock
     TimeControl clock;
+    int maxMemoryBytes = 0;  // what the whole brain may take; 0: no limit
 };
 
 struct BrainMove {

@@ -50,7 +50,9 @@ std::optional<std::string> RuleRefusal(std::string_view value) {
 }
 
 // Managers send milliseconds; a value beyond int is as good as no limit.
-std::optional<int> ParseMilliseconds(std::string_view value) {
+// A limit in milliseconds or bytes: numbers beyond int are as good as no limit and read as the
+// largest int.
+std::optional<int> ParseLimit(std::string_view value) {
     if (const auto ms = ParseNumber(value)) return ms;
     const bool digits = !value.empty() && value.find_first_not_of("0123456789") == value.npos;
     if (digits) return std::numeric_limits<int>::max();
@@ -150,12 +152,16 @@ std::optional<std::string> CPbrainProtocol::OnInfo(std::string_view argument) {
         m_limits.depth = std::clamp(*depth, MIN_BRAIN_DEPTH, MAX_BRAIN_DEPTH);
         m_limits.depthGiven = true;
     } else if (key == "timeout_turn" || key == "timeout_match" || key == "time_left") {
-        const auto ms = ParseMilliseconds(value);
+        const auto ms = ParseLimit(value);
         if (!ms) return std::nullopt;
         TimeControl& clock = m_limits.clock;
         (key == "timeout_turn"    ? clock.turnMs
          : key == "timeout_match" ? clock.matchMs
                                   : clock.leftMs) = *ms;
+    } else if (key == "max_memory") {
+        const auto bytes = ParseLimit(value);
+        if (!bytes) return std::nullopt;
+        m_limits.maxMemoryBytes = *bytes;
     } else {
         return std::nullopt;
     }

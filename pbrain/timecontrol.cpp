@@ -34,6 +34,12 @@ Milliseconds MoveBudget(const TimeControl& clock) {
     return std::max(budget, Milliseconds{0});
 }
 
+bool TurnLimitBinds(const TimeControl& clock) {
+    if (!clock.turnMs) return false;
+    const Milliseconds turn{std::max(*clock.turnMs, 0)};
+    return MoveBudget(clock) >= turn - SafetyMargin(turn);
+}
+
 bool NextDepthFits(Milliseconds elapsed, Milliseconds last, Milliseconds beforeLast,
                    Milliseconds budget) {
     double growth = DEFAULT_GROWTH;

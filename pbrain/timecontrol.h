@@ -34,6 +34,10 @@ Milliseconds SafetyMargin(Milliseconds limit);
 // What one move may take in all, never below zero; only for a running clock.
 Milliseconds MoveBudget(const TimeControl& clock);
 
+// Whether the budget is the turn limit's rather than a share of the match: then time a move
+// leaves unused is lost, not saved for later moves.
+bool TurnLimitBinds(const TimeControl& clock);
+
 // Whether the next depth of an iterative search is likely to end inside the budget, from the
 // time spent so far and the times of the last two depths (zero when there was none).
 bool NextDepthFits(Milliseconds elapsed, Milliseconds last, Milliseconds beforeLast,

@@ -56,6 +56,54 @@ TEST(ContenderSearch, AWinByFoursOfTheOpponentIsStopped) {
     }
 }
 
+brute::Grid Swapped(brute::Grid grid) {
+    for (char& cell : grid) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
+    return grid;
+}
+
+bool NearStones(const brute::Grid& grid, int point) {
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int x = point % SIZE + dx, y = point / SIZE + dy;
+            if (x >= 0 && x < SIZE && y >= 0 && y < SIZE && grid[x + SIZE * y] != '.') return true;
+        }
+    }
+    return false;
+}
+
+// The opponent (to move in `opponentToMove`) has a move that wins by a threat and then fours,
+// whatever the answer.
+bool OpponentWinsByAThree(brute::Grid opponentToMove) {
+    for (int q = 0; q < SIZE * SIZE; ++q) {
+        if (opponentToMove[q] != '.' || !NearStones(opponentToMove, q)) continue;
+        if (brute::MoveWinsThenByFours(opponentToMove, 'x', q, VCT_FOURS)) return true;
+    }
+    return false;
+}
+
+// Where the opponent would win by a three and fours if left alone, no pass, cut or reduction of
+// the search may let the move leave it so. Searched to depths where all of them are at work.
+TEST(ContenderSearch, AWinByThreesOfTheOpponentIsStopped) {
+    const Position cases[] = {
+        {"two open twos crossing", "3,3 4,12 12,12 11,3", "7,7 8,7 9,8 9,9"},
+        {"a diagonal and a row", "2,11 3,12 12,2 12,3", "5,5 6,6 8,7 9,7"},
+    };
+    for (const Position& c : cases) {
+        const brute::Grid grid = GridOf(c);
+        ASSERT_TRUE(OpponentWinsByAThree(Swapped(grid))) << c.name;
+        for (const int depth : {3, 5, 7}) {
+            CContenderSearch search;
+            const ThinkReport report = ThinkAbout(search, grid, depth);
+            brute::Grid after = grid;
+            ASSERT_EQ(after[IndexOf(report.move)], '.') << c.name;
+            after[IndexOf(report.move)] = 'x';
+            EXPECT_FALSE(OpponentWinsByAThree(Swapped(after)))
+                << c.name << " at depth " << depth << ": played " << report.move.x << ","
+                << report.move.y;
+        }
+    }
+}
+
 TEST(ContenderSearch, AProvenWinIsPlayedAtOnce) {
     const Position cases[] = {
         contender_positions::REAL_GAME_BEFORE_FOUR_THREE,
@@ -72,6 +120,44 @@ TEST(ContenderSearch, AProvenWinIsPlayedAtOnce) {
         const std::vector<int> fives = brute::FivePoints(grid, 'x');
         const bool five = brute::MakesFive(grid, IndexOf(report.move), 'x');
         EXPECT_TRUE(five || !fives.empty()) << c.name;
+    }
+}
+
+TEST(ContenderSearchTable, KeepsToTheMemoryItIsGiven) {
+    constexpr std::size_t DEFAULT = std::size_t{1} << 20;
+    constexpr std::size_t SMALLEST = std::size_t{1} << 12;
+    const std::size_t entryBytes = 16;  // a key, a value, a move and three small fields
+    const struct {
+        std::size_t bytes;
+        std::size_t entries;
+    } cases[] = {
+        {0, DEFAULT},
+        {1, SMALLEST},
+        {SMALLEST * entryBytes - 1, SMALLEST},
+        {SMALLEST * entryBytes * 2, SMALLEST * 2},
+        {SMALLEST * entryBytes * 3, SMALLEST * 2},
+        {DEFAULT * entryBytes - 1, DEFAULT / 2},
+        {DEFAULT * entryBytes, DEFAULT},
+        {std::size_t{1} << 40, DEFAULT},
+    };
+    for (const auto& c : cases) {
+        const std::size_t entries = CContenderSearch::TableEntriesFor(c.bytes);
+        EXPECT_EQ(entries, c.entries) << c.bytes;
+        EXPECT_EQ(entries & (entries - 1), 0u) << c.bytes;
+    }
+}
+
+TEST(ContenderSearchTable, AResizedTableStillGivesLegalMoves) {
+    // From the default to the smallest and back, with a move searched in between: the slot of a
+    // key must follow the table's size.
+    const brute::Grid grid = brute::FromLists("7,7 8,8 6,9", "8,7 7,8 9,6");
+    CContenderSearch search;
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{1} << 20, std::size_t{0}}) {
+        search.SetTableMemory(bytes);
+        EXPECT_EQ(search.TableEntries(), CContenderSearch::TableEntriesFor(bytes));
+        const ThinkReport report = ThinkAbout(search, grid, 5);
+        ASSERT_GE(report.move.x, 0);
+        EXPECT_EQ(grid[IndexOf(report.move)], '.');
     }
 }
 

@@ -69,5 +69,59 @@ TEST(ThreatBoard, StoneByStoneMatchesABoardBuiltAfresh) {
     }
 }
 
+// The lists the searches ask for, against a plain look at every point of the board: the board
+// looks only near its stones, and must miss nothing there, while stones come and go.
+void ExpectListsOfEveryPoint(const CThreatBoard& board, int step) {
+    std::vector<int> near, expectedNear, list;
+    board.NearPoints(near);
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            if (board.IsEmpty(PointAt(x, y)) && board.Near(PointAt(x, y))) expectedNear.push_back(PointAt(x, y));
+        }
+    }
+    ASSERT_EQ(near, expectedNear) << "step " << step;
+    for (int side = 0; side < 2; ++side) {
+        for (const Level level : {Level::Low, Level::Three, Level::OpenThree, Level::Four, Level::OpenFour,
+                                  Level::Five}) {
+            std::vector<int> expected;
+            for (int y = 0; y < SIZE; ++y) {
+                for (int x = 0; x < SIZE; ++x) {
+                    const int p = PointAt(x, y);
+                    if (board.IsEmpty(p) && board.LevelAt(p, side) >= level) expected.push_back(p);
+                }
+            }
+            board.PointsAtLeast(side, level, list);
+            ASSERT_EQ(list, expected) << "step " << step << " level " << static_cast<int>(level);
+            ASSERT_EQ(board.FirstPointAtLeast(side, level), expected.empty() ? -1 : expected.front());
+            if (level == Level::Five) {
+                ASSERT_EQ(board.AnyFivePoint(side), expected.empty() ? -1 : expected.front());
+            }
+        }
+    }
+}
+
+TEST(ThreatBoard, ListsHoldEveryPointOfTheirKind) {
+    std::mt19937 rng(29);
+    for (int game = 0; game < 8; ++game) {
+        CThreatBoard board;
+        ExpectListsOfEveryPoint(board, -1);
+        // Games that start anywhere, corners and edges included, so that the stones' surroundings
+        // reach the rim on every side.
+        for (int step = 0; step < 70; ++step) {
+            int p;
+            do {
+                p = PointAt(static_cast<int>(rng() % SIZE), static_cast<int>(rng() % SIZE));
+            } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p) && rng() % 3 != 0));
+            board.Play(p);
+            ExpectListsOfEveryPoint(board, step);
+            if (step % 5 == 4) {
+                board.Undo();
+                board.Undo();
+                ExpectListsOfEveryPoint(board, step);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace contender

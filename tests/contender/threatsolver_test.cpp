@@ -186,5 +186,25 @@ TEST(Vct, ClaimsNoWinThatBruteForceDenies) {
     EXPECT_GT(claims, 10);
 }
 
+// Allowed many threats, the solver still names a move of the shortest win when a short one exists:
+// a long win found first would give the opponent more chances to slip out of a proof's limits.
+TEST(Vct, AllowedManyThreatsItStillPlaysTheShortestWin) {
+    int shortWins = 0;
+    for (brute::Grid& grid : RandomPositions(9, 200)) {
+        CThreatBoard board = BoardOf(grid);
+        CThreatSolver solver;
+        int shortMove = -1;
+        if (!solver.Vct(board, 1, 10'000'000, shortMove)) continue;
+        int fourMove = -1;
+        if (solver.Vcf(board, VCT_FOURS, 10'000'000, fourMove)) continue;  // no threat needed
+        ++shortWins;
+        int move = -1;
+        ASSERT_TRUE(solver.Vct(board, 6, 10'000'000, move));
+        EXPECT_TRUE(brute::MoveWinsThenByFours(grid, 'x', GridIndex(move), VCT_FOURS + 1))
+            << "played " << XOf(move) << "," << YOf(move);
+    }
+    EXPECT_GT(shortWins, 5);
+}
+
 }  // namespace
 }  // namespace contender

@@ -22,6 +22,23 @@ CBrainBoard FromCells(const std::array<unsigned char, BOARD_CELLS>& cells) {
     return board;
 }
 
+TEST(BrainPlayerMemory, TheContendersTableGetsWhatTheRestOfTheBrainLeaves) {
+    constexpr int MB = 1 << 20;
+    const struct {
+        int maxMemory;
+        std::size_t table;
+    } cases[] = {
+        {0, 0},                  // no limit: the table's default size
+        {-5, 0},                 // nonsense is no limit either
+        {1, 1},                  // far too little: the least the table can be
+        {32 * MB, 1},            // exactly what the rest takes
+        {33 * MB, 1 * MB},
+        {350 * MB, 318u * MB},
+        {2147483647, 2147483647u - 32u * MB},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ContenderTableMemory(c.maxMemory), c.table) << c.maxMemory;
+}
+
 // Depth 4 is stopped as soon as depth 3 has reported, so depth 3 is the last to store: its
 // exact entry for the position after the expected reply must not answer the next move's root
 // (which would leave the search without a move). Every reply near the stones is tried.

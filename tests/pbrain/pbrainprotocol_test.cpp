@@ -151,6 +151,25 @@ TEST_F(PbrainProtocolTest, ClockValuesReachTheChooser) {
     EXPECT_EQ(chooser.limits.depth, 6);
 }
 
+TEST_F(PbrainProtocolTest, MaxMemoryReachesTheChooserAndUnreadableValuesAreDropped) {
+    EXPECT_EQ(chooser.limits.maxMemoryBytes, 0);
+    const struct {
+        const char* value;
+        int bytes;
+    } cases[] = {{"83886080", 83886080},
+                 {"lots", 83886080},
+                 {"-1", 83886080},
+                 {"0", 0},
+                 {"99999999999", 2147483647},  // beyond int: as good as no limit
+                 {"1048576", 1048576}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(protocol.HandleLine(std::string("INFO max_memory ") + c.value)) << c.value;
+        EXPECT_EQ(chooser.limits.maxMemoryBytes, c.bytes) << c.value;
+    }
+    // The memory limit is no clock: without one the brain still searches to its depth.
+    EXPECT_FALSE(chooser.limits.clock.Running());
+}
+
 TEST_F(PbrainProtocolTest, OnlyFreeStyleIsPlayed) {
     const std::string played = " is not played: Quillfen plays free style (rule 0) only";
     const struct {

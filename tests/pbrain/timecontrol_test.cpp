@@ -39,6 +39,24 @@ TEST(TimeControl, BudgetFromTurnLimitAndMatchClock) {
     }
 }
 
+TEST(TimeControl, TurnLimitBindsUnlessTheMatchShareIsSmaller) {
+    const struct {
+        const char* name;
+        TimeControl clock;
+        bool binds;
+    } cases[] = {
+        {"turn limit alone", {1000, {}, {}}, true},
+        {"turn limit in a long match", {1000, 100000000, 99000000}, true},
+        {"turn limit, unlimited match", {5000, 0, 3000}, true},
+        {"match share smaller than the turn", {5000, 120000, 40000}, false},
+        {"match share just enough", {1000, 120000, 17160}, true},
+        {"match share just short", {1000, 120000, 17140}, false},
+        {"time left alone", {{}, {}, 60000}, false},
+        {"nothing said", {}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TurnLimitBinds(c.clock), c.binds) << c.name;
+}
+
 TEST(TimeControl, MarginNeverTakesMoreThanHalf) {
     EXPECT_EQ(SafetyMargin(Milliseconds{0}).count(), 0);
     EXPECT_EQ(SafetyMargin(Milliseconds{100}).count(), 50);
