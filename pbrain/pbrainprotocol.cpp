@@ -49,9 +49,8 @@ std::optional<std::string> RuleRefusal(std::string_view value) {
     return Error("rule " + std::to_string(*rule) + " (" + names + ")" + played);
 }
 
-// Managers send milliseconds; a value beyond int is as good as no limit.
-// A limit in milliseconds or bytes: numbers beyond int are as good as no limit and read as the
-// largest int.
+// A limit in milliseconds or bytes, as managers send them: a number beyond int is as good as no
+// limit and reads as the largest int.
 std::optional<int> ParseLimit(std::string_view value) {
     if (const auto ms = ParseNumber(value)) return ms;
     const bool digits = !value.empty() && value.find_first_not_of("0123456789") == value.npos;
