@@ -19,6 +19,35 @@ void SortByValue(const CThreatBoard& board, int side, std::vector<int>& points) 
     });
 }
 
+// How a node of a proof starts, for an attacker whose threats are at least `least` (a four in a
+// win by fours, an open three in a win by threes). True, with `move`, when the node is won
+// already: a five to make, or an open four the defender has no five against. Otherwise `threats`
+// holds the moves that keep the attack going. Against a five of the defender's that is only its
+// block, and only if the block threatens too, since a plain block gives up the initiative;
+// against two fives there is none.
+bool WonOrThreats(const CThreatBoard& board, Level least, std::vector<int>& threats, int& move) {
+    const int attacker = board.ToMove();
+    const int defender = 1 - attacker;
+    threats.clear();
+    if (board.CountAtLevel(attacker, Level::Five) > 0) {
+        move = board.AnyFivePoint(attacker);
+        return true;
+    }
+    const int defenderFives = board.CountAtLevel(defender, Level::Five);
+    if (defenderFives >= 2) return false;
+    if (defenderFives == 1) {
+        const int block = board.AnyFivePoint(defender);
+        if (board.LevelAt(block, attacker) >= least) threats.push_back(block);
+        return false;
+    }
+    if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
+        move = board.FirstPointAtLeast(attacker, Level::OpenFour);
+        return true;
+    }
+    board.PointsAtLeast(attacker, least, threats);
+    return false;
+}
+
 // Every node of a proof puts a stone down before the next is entered, so a proof never goes
 // deeper than the board has points (the VCF inside a VCT included).
 constexpr std::size_t MAX_LEVELS = 2 * SIZE * SIZE + 8;
@@ -82,28 +111,9 @@ bool CThreatSolver::Vcf(CThreatBoard& board, int maxFours, std::uint64_t nodeBud
 
 bool CThreatSolver::VcfNode(CThreatBoard& board, int foursLeft, int& move) {
     const int attacker = board.ToMove();
-    const int defender = 1 - attacker;
-    if (board.CountAtLevel(attacker, Level::Five) > 0) {
-        move = board.AnyFivePoint(attacker);
-        return true;
-    }
     const LevelScope scope(m_nLevel);
     std::vector<int>& candidates = ListAt(m_nLevel);
-    candidates.clear();
-    const int defenderFives = board.CountAtLevel(defender, Level::Five);
-    if (defenderFives >= 2) return false;
-    if (defenderFives == 1) {
-        // The attacker must stop the five; only a block that is itself a four keeps the chain.
-        const int block = board.AnyFivePoint(defender);
-        if (board.LevelAt(block, attacker) < Level::Four) return false;
-        candidates.push_back(block);
-    } else {
-        if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
-            move = board.FirstPointAtLeast(attacker, Level::OpenFour);
-            return true;
-        }
-        board.PointsAtLeast(attacker, Level::Four, candidates);
-    }
+    if (WonOrThreats(board, Level::Four, candidates, move)) return true;
     if (foursLeft <= 0 || candidates.empty()) return false;
     if (KnownFailure(m_vcfFailures, board.Hash(), foursLeft)) return false;
     if (OutOfBudget()) return false;
@@ -154,32 +164,14 @@ bool CThreatSolver::Vct(CThreatBoard& board, int maxThreats, std::uint64_t nodeB
 bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
     const int attacker = board.ToMove();
     const int defender = 1 - attacker;
-    if (board.CountAtLevel(attacker, Level::Five) > 0) {
-        move = board.AnyFivePoint(attacker);
-        return true;
-    }
-    const int defenderFives = board.CountAtLevel(defender, Level::Five);
-    if (defenderFives >= 2) return false;
     const LevelScope scope(m_nLevel);
     std::vector<int>& candidates = ListAt(m_nLevel);
-    candidates.clear();
-    if (defenderFives == 1) {
-        // Stopping the opponent's four gives up the initiative unless the block threatens too.
-        const int block = board.AnyFivePoint(defender);
-        if (board.LevelAt(block, attacker) < Level::OpenThree) return false;
-        candidates.push_back(block);
-    } else {
-        if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
-            move = board.FirstPointAtLeast(attacker, Level::OpenFour);
-            return true;
-        }
-        board.PointsAtLeast(attacker, Level::OpenThree, candidates);
-    }
+    if (WonOrThreats(board, Level::OpenThree, candidates, move)) return true;
     if (candidates.empty()) return false;
     if (KnownFailure(m_vctFailures, board.Hash(), threatsLeft)) return false;
     if (OutOfBudget()) return false;
     // A win by fours alone is the cheapest proof, and the one most often there.
-    if (defenderFives == 0) {
+    if (board.CountAtLevel(defender, Level::Five) == 0) {
         int four = -1;
         if (VcfNode(board, VCT_FOURS, four)) {
             move = four;
