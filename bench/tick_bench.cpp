@@ -105,7 +105,8 @@ void BM_TickAfterAMove(benchmark::State& state) {
             do {
                 cell = (order++ * 37) % BOARD_CELLS;
             } while (dlg->m_board[cell] != NOSTONE);
-            dlg->OnLButtonDown(0, QPoint(30 + 40 * (cell / BOARD_SIZE), 30 + 40 * (cell % BOARD_SIZE)));
+            dlg->OnLButtonDown(
+                0, QPoint(30 + 40 * (cell / BOARD_SIZE), 30 + 40 * (cell % BOARD_SIZE)));
             QCoreApplication::processEvents();
         } while (!dlg->m_bPlaying || dlg->m_nMoveResult != MOVE_GOES_ON);
         state.ResumeTiming();

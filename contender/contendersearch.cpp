@@ -139,7 +139,8 @@ int CContenderSearch::Evaluate() const {
     // most of their worth is given back, or the score would swing with who moved last.
     int value = m_board.TotalValue(me) - m_board.TotalValue(other) + TEMPO +
                 m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
-    if (m_board.CountAtLevel(me, Level::DoubleThree) > 0 && m_board.CountAtLeast(other, Level::Four) == 0) {
+    if (m_board.CountAtLevel(me, Level::DoubleThree) > 0 &&
+        m_board.CountAtLeast(other, Level::Four) == 0) {
         value += DOUBLE_THREE_TO_MOVE;
     }
     return value;
@@ -185,9 +186,8 @@ void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMov
         for (int p : near) {
             bool keep = m_board.LevelAt(p, me) >= Level::Four;
             for (int line = 0; line < 4 && !keep; ++line) {
-                keep = m_board.ShapeAt(p, other, line) >= static_cast<Shape>(
-                                                              reach == Level::Four ? Shape::Four
-                                                                                   : Shape::OpenThree);
+                keep = m_board.ShapeAt(p, other, line) >=
+                       static_cast<Shape>(reach == Level::Four ? Shape::Four : Shape::OpenThree);
             }
             if (keep) moves.push_back(p);
         }
@@ -350,7 +350,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         if (index == 0) {
             value = -Pvs(depth - 1, -beta, -alpha, ply + 1, pvNode);
         } else {
-            // Late quiet moves are first looked at less deeply; one that surprises is searched again.
+            // Late quiet moves are first searched less deeply; one that surprises, again in full.
             int reduction = 0;
             if (depth >= 3 && index >= 2 && !tactical) {
                 reduction = LateMoveReduction(depth, index) - (pvNode ? 1 : 0);
@@ -493,7 +493,8 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     const int me = 0;
     const int other = 1;
     if (m_board.Stones() == 0) return finish(PointAt(SIZE / 2, SIZE / 2), 0, "centre");
-    if (const int five = m_board.AnyFivePoint(me); five >= 0) return finish(five, WIN_SCORE - 1, "five");
+    if (const int five = m_board.AnyFivePoint(me); five >= 0)
+        return finish(five, WIN_SCORE - 1, "five");
     if (const int block = m_board.AnyFivePoint(other); block >= 0) {
         const bool lost = m_board.CountAtLevel(other, Level::Five) >= 2;
         return finish(block, lost ? -(WIN_SCORE - 2) : 0, "block");
@@ -543,7 +544,8 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
             // Keep the generator's order among them.
             std::vector<int> ordered;
             for (int p : all) {
-                if (std::find(stoppers.begin(), stoppers.end(), p) != stoppers.end()) ordered.push_back(p);
+                if (std::find(stoppers.begin(), stoppers.end(), p) != stoppers.end())
+                    ordered.push_back(p);
             }
             rootMoves = ordered;
             defending = true;
@@ -566,8 +568,8 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
         m_solver.SetStop(limits.stop, until);
         m_board.Pass();
         int theirThreat = -1;
-        const bool threatened = now < until &&
-                                m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, theirThreat);
+        const bool threatened =
+            now < until && m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, theirThreat);
         m_board.UndoPass();
         if (threatened) {
             std::vector<int> safe;
@@ -576,7 +578,8 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
                 if (SteadyClock::now() >= until) break;
                 m_board.Play(p);
                 int unused = -1;
-                const bool loses = m_solver.Vct(m_board, ROOT_VCT_THREATS, DEFENCE_VCT_NODES, unused);
+                const bool loses =
+                    m_solver.Vct(m_board, ROOT_VCT_THREATS, DEFENCE_VCT_NODES, unused);
                 m_board.Undo();
                 ++examined;
                 if (!loses) safe.push_back(p);

@@ -66,8 +66,8 @@ public:
 
     // cells[x + 15·y]: 0 the side to move, 1 the opponent, anything else empty. The board must
     // have an empty point and no five. Returns the move to play; reporter hears every depth.
-    ThinkReport Think(const std::array<unsigned char, SIZE * SIZE>& cells, const ThinkLimits& limits,
-                      const Reporter& reporter = {});
+    ThinkReport Think(const std::array<unsigned char, SIZE * SIZE>& cells,
+                      const ThinkLimits& limits, const Reporter& reporter = {});
 
 private:
     struct Entry {

@@ -165,7 +165,8 @@ void CThreatBoard::Clear() {
         }
         for (int side = 0; side < 2; ++side) {
             m_levels[p][side] = LevelOf(m_shapes[p][side]);
-            m_values[p][side] = static_cast<std::int16_t>(ValueOf(m_shapes[p][side], m_levels[p][side]));
+            m_values[p][side] =
+                static_cast<std::int16_t>(ValueOf(m_shapes[p][side], m_levels[p][side]));
             ++m_levelCounts[side][static_cast<int>(m_levels[p][side])];
             m_totalValue[side] += m_values[p][side];
         }
@@ -206,8 +207,8 @@ void CThreatBoard::Place(int point, Cell cell) {
                 const bool empty = m_cells[q] == Cell::Empty;
                 for (int side = 0; side < 2; ++side) {
                     const int digit = side == colour ? 1 : 2;
-                    m_keys[q][side][line] =
-                        static_cast<std::uint16_t>(m_keys[q][side][line] + sign * digit * POW3[place]);
+                    m_keys[q][side][line] = static_cast<std::uint16_t>(m_keys[q][side][line] +
+                                                                       sign * digit * POW3[place]);
                     if (!empty) continue;
                     // Most stones change a distant point's key but not its shape: then its
                     // summary stands as it is.
@@ -233,7 +234,8 @@ void CThreatBoard::Place(int point, Cell cell) {
     }
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            m_near[point + dy * STRIDE + dx] = static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + sign);
+            m_near[point + dy * STRIDE + dx] =
+                static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + sign);
         }
     }
 }
