@@ -209,6 +209,12 @@ class Run:
                     return True
         return False
 
+    def blue_points(self, image=None):
+        """How many points of a two-pixel grid below the panel are a clear blue."""
+        image = image or self.desktop.grab()
+        return sum(1 for y in range(PANEL, SCREEN[1], 2) for x in range(0, SCREEN[0], 2)
+                   if (lambda r, g, b: b > 150 and b > r + 60)(*pixel(image, x, y)))
+
     def board(self):
         return stones_on(self.desktop.grab(), self.at)
 
@@ -259,12 +265,23 @@ def play_hover_and_exit(desktop, weston, program, backend):
     print(f"{backend}: the hover bracket follows the pointer and goes when it leaves")
 
     final = desktop.grab()
+    # weston draws the pointer into its output, so the pointer is put on the button first and
+    # the screen photographed once it is still: a pointer leaving its old place is not the
+    # question appearing, and a key sent before the question holds the focus would be lost.
+    desktop.move(*run.at(EXIT_BUTTON))
+    wait_for("the pointer to rest on 退出", weston.settled)
+    pointed = desktop.grab()
     desktop.click(*run.at(EXIT_BUTTON))
     # The question is a window of its own, placed by the compositor: wait until something
     # beyond the pressed button has changed on the screen, then take its default button, Yes.
     button = QRectLike(run.at((EXIT_BUTTON[0] - 40, EXIT_BUTTON[1] - 30)), 80, 60)
-    wait_for("the exit question", lambda: run.differs_outside(final, button), deadline=30)
+    wait_for("the exit question", lambda: run.differs_outside(pointed, button), deadline=30)
     wait_for("the exit question to settle", weston.settled)
+    # The compositor may hand the question the keyboard some time after it is drawn; a key
+    # sent before would go to the window the question blocks. The focused default button
+    # wears the style's blue focus frame only once its window is the active one.
+    wait_for("the exit question to take the keyboard",
+             lambda: run.blue_points() >= run.blue_points(pointed) + 20, deadline=30)
     desktop.key("Return")
     closing = run.photograph_until("the program to end after Yes", run.ended)
     run.check_animation(closing, final, "closing")
