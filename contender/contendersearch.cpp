@@ -87,6 +87,7 @@ SteadyClock::time_point CContenderSearch::SoftShare(int percent) const {
 
 bool CContenderSearch::TimeUp() {
     if (m_bAborted) return true;
+    if (m_nNodes >= m_limits.maxNodes) m_bAborted = true;
     if ((m_nNodes & 1023) == 0) {
         if ((m_limits.stop && m_limits.stop->load(std::memory_order_relaxed)) ||
             SteadyClock::now() >= m_limits.deadline) {
@@ -604,6 +605,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     int lastValue = bestValue;
     const char* reason = defending ? "defence" : "search";
     SteadyClock::duration lastDepthTook{0};
+    int cutDepth = 0;  // the depth the clock cut short, if its move was kept
     for (int depth = 1; depth <= limits.maxDepth; ++depth) {
         const auto depthStarted = SteadyClock::now();
         if (depth > 1 && depthStarted >= limits.softDeadline) break;
@@ -637,7 +639,10 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
         }
         if (m_bAborted) {
             // A move that beat the finished depth's best with a full window is better still.
-            if (depth > 1) bestMove = rootMoves.front();
+            if (depth > 1 && rootMoves.front() != bestMove) {
+                bestMove = rootMoves.front();
+                cutDepth = depth;
+            }
             break;
         }
         lastDepthTook = SteadyClock::now() - depthStarted;
@@ -658,6 +663,12 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     report.value = bestValue;
     report.nodes = m_nNodes + m_solver.Nodes();
     report.reason = reason;
+    if (cutDepth > 0) {
+        // The move came from a depth the clock cut short: its value is that of the last whole
+        // depth, which the move beat.
+        report.depth = cutDepth;
+        report.reason = "cut";
+    }
     if (report.pv.empty() || report.pv.front().x != report.move.x ||
         report.pv.front().y != report.move.y) {
         report.pv = {report.move};

@@ -34,6 +34,9 @@ struct ThinkLimits {
     SteadyClock::time_point softDeadline = SteadyClock::time_point::max();
     const std::atomic<bool>* stop = nullptr;
     int maxDepth = 40;
+    // Nodes of the main search after which it stops as at the deadline: a limit that ends a
+    // search at the same point on any machine.
+    std::uint64_t maxNodes = UINT64_MAX;
 };
 
 struct Point {
@@ -48,7 +51,9 @@ struct ThinkReport {
     std::uint64_t nodes = 0;
     Point move{-1, -1};
     std::vector<Point> pv;
-    const char* reason = "";  // how the move was found: "vcf", "vct", "defence", "search"
+    // How the move was found: "vcf", "vct", "defence", "search", or "cut" when it came from a
+    // depth the clock cut short (depth then names that depth).
+    const char* reason = "";
 };
 
 class CContenderSearch {

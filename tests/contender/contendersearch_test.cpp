@@ -2,6 +2,12 @@
 // move whatever stops the search.
 #include "contendersearch.h"
 
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "positions.h"
@@ -170,6 +176,43 @@ TEST(ContenderSearch, AStopBeforeTheSearchStillGivesALegalMove) {
     const ThinkReport report = search.Think(brute::ToCells(grid), limits);
     ASSERT_GE(report.move.x, 0);
     EXPECT_EQ(grid[IndexOf(report.move)], '.');
+}
+
+// The last word heard is the move played: when a depth cut short found a better move than the
+// last whole depth, the report names that depth and says "cut". A node limit cuts the search at
+// the same point on any machine.
+TEST(ContenderSearch, TheLastReportNamesTheMovePlayedAndACutDepth) {
+    const std::vector<std::pair<std::string, std::string>> quiet = {
+        {"7,7 8,8 6,9", "8,7 7,8 9,6"},
+        {"7,7 8,6 6,8 9,9", "8,7 7,8 6,6 9,7"},
+        {"7,7 7,9 8,8 5,7 9,6", "6,6 8,7 6,8 7,8 9,9"},
+        {"7,7 8,9 6,7 9,6 10,7", "8,8 7,8 6,8 9,8 5,6"},
+    };
+    int cuts = 0;
+    for (const auto& [toMove, opponent] : quiet) {
+        for (std::uint64_t nodes = 1000; nodes <= 256000; nodes *= 2) {
+            SCOPED_TRACE(toMove + " / " + opponent + ", " + std::to_string(nodes) + " nodes");
+            ThinkLimits limits;
+            limits.maxNodes = nodes;
+            std::vector<ThinkReport> heard;
+            CContenderSearch search;
+            const ThinkReport result =
+                search.Think(brute::ToCells(brute::FromLists(toMove, opponent)), limits,
+                             [&](const ThinkReport& r) { heard.push_back(r); });
+            ASSERT_FALSE(heard.empty());
+            const ThinkReport& last = heard.back();
+            EXPECT_EQ(last.move.x, result.move.x);
+            EXPECT_EQ(last.move.y, result.move.y);
+            if (std::string(last.reason) != "cut") continue;
+            ++cuts;
+            ASSERT_GE(heard.size(), 2u);
+            const ThinkReport& whole = heard[heard.size() - 2];
+            EXPECT_EQ(last.depth, whole.depth + 1);
+            EXPECT_TRUE(last.move.x != whole.move.x || last.move.y != whole.move.y);
+        }
+    }
+    // Without a case that cut a depth the checks above would prove nothing of it.
+    EXPECT_GT(cuts, 0);
 }
 
 TEST(ContenderSearch, ConsecutiveMovesOfOneGameAreLegal) {
