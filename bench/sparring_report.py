@@ -26,7 +26,7 @@ for line in (out / "match.msg.txt").read_text(errors="replace").splitlines():
 for (g, ply), (depth, nodes, ms, reason) in sorted(last.items()):
     moves.append((g, ply, depth, nodes, ms, reason))
 
-searched = [m for m in moves if m[5] in ("search", "defence")]
+searched = [m for m in moves if m[5] in ("search", "defence", "cut")]
 if searched:
     depths = [m[2] for m in searched]
     print(f"moves searched: {len(searched)}, depth median {statistics.median(depths)}, "
