@@ -1,6 +1,7 @@
 #include "brainplayer.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "contendersearch.h"
 
@@ -31,6 +32,31 @@ BrainMove OpeningReply(const CBrainBoard& board) {
     // One stone leaves 48 empty points in the square, so the draw always ends.
     const auto [x, y] = ::OpeningReply([&](int cx, int cy) { return board.At(cx, cy) == NOSTONE; });
     return {x, y};
+}
+
+BrainMove DiagonalReply(const CBrainBoard& board) {
+    int stoneX = -1, stoneY = -1;
+    for (int y = 0; y < BOARD_SIZE && stoneX < 0; ++y) {
+        for (int x = 0; x < BOARD_SIZE && stoneX < 0; ++x) {
+            if (board.At(x, y) != NOSTONE) {
+                stoneX = x;
+                stoneY = y;
+            }
+        }
+    }
+    // The diagonal neighbour with the most room around it: the one nearest the centre.
+    BrainMove best{-1, -1};
+    int bestDistance = 0;
+    for (const auto& [dx, dy] : {std::pair{1, 1}, {-1, 1}, {1, -1}, {-1, -1}}) {
+        const int x = stoneX + dx, y = stoneY + dy;
+        if (!CBrainBoard::OnBoard(x, y)) continue;
+        const int distance = (x - CENTRE) * (x - CENTRE) + (y - CENTRE) * (y - CENTRE);
+        if (best.x < 0 || distance < bestDistance) {
+            best = {x, y};
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 CBrainPlayer::CBrainPlayer(MessageSink sink)
@@ -69,7 +95,12 @@ MoveChoice CBrainPlayer::ChooseMove(const CBrainBoard& board) {
     const int own = board.Count(OWN_STONE);
     const int opponent = board.Count(OPPONENT_STONE);
     if (own == 0 && opponent == 0) return {ChoiceStatus::Chosen, {CENTRE, CENTRE}};
-    if (own == 0 && opponent == 1) return {ChoiceStatus::Chosen, OpeningReply(board)};
+    if (own == 0 && opponent == 1) {
+        // The game's random reply may land three points away from the stone; the contender,
+        // under a clock of its own, answers next to it.
+        const bool contender = m_limits.clock.Running() && !m_limits.depthGiven;
+        return {ChoiceStatus::Chosen, contender ? DiagonalReply(board) : OpeningReply(board)};
+    }
     if (board.Full()) return {ChoiceStatus::BoardFull, {-1, -1}};
     if (const auto urgent = UrgentMove(board)) return {ChoiceStatus::Chosen, *urgent};
     if (!m_limits.clock.Running()) return FixedDepthReply(board);

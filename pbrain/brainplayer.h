@@ -1,5 +1,6 @@
 // The computer player of the game, answering for the brain: the centre on an empty board, the
-// game's random opening reply after the opponent's first stone, a five to take or to block
+// game's random opening reply after the opponent's first stone (under a clock of the brain's
+// own, the diagonal next to it), a five to take or to block
 // (urgentmove.h), and a NegaScout search with the game's move generator and evaluation for every
 // other position.
 //
@@ -110,3 +111,6 @@ private:
 // A random empty point of the centre 7 × 7 (columns and rows 4..10), drawn as the game draws its
 // first reply. The square must hold an empty point.
 BrainMove OpeningReply(const CBrainBoard& board);
+// The contender's reply to a lone stone: its diagonal neighbour nearest the centre of the board
+// (the first of them in the order down-right, down-left, up-right, up-left when they tie).
+BrainMove DiagonalReply(const CBrainBoard& board);

@@ -39,6 +39,50 @@ TEST(BrainPlayerMemory, TheContendersTableGetsWhatTheRestOfTheBrainLeaves) {
     for (const auto& c : cases) EXPECT_EQ(ContenderTableMemory(c.maxMemory), c.table) << c.maxMemory;
 }
 
+// Under a clock of its own the brain answers a lone stone next to it, toward the centre; with
+// a depth from the manager, or no clock, it keeps the game's random reply in the centre 7 × 7.
+TEST(BrainPlayerOpening, ALoneStoneIsAnsweredDiagonallyTowardTheCentreUnderAClock) {
+    const struct {
+        int x, y;
+        BrainMove reply;
+    } cases[] = {
+        {7, 7, {8, 8}},    // at the centre every diagonal ties: the first, down-right
+        {6, 8, {7, 7}},    // next to the centre: the centre itself
+        {0, 0, {1, 1}},    // a corner has one diagonal on the board
+        {14, 14, {13, 13}},
+        {14, 3, {13, 4}},  // an edge has two
+        {7, 0, {8, 1}},    // two that tie: the first
+        {4, 10, {5, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        CBrainBoard board;
+        board.Set(c.x, c.y, OPPONENT_STONE);
+        const BrainMove direct = DiagonalReply(board);
+        EXPECT_EQ(direct.x, c.reply.x);
+        EXPECT_EQ(direct.y, c.reply.y);
+
+        for (const bool depthGiven : {false, true}) {
+            SearchLimits limits;
+            limits.depthGiven = depthGiven;
+            limits.clock.turnMs = 1000;
+            CBrainPlayer player([](const std::string&) {});
+            player.SetLimits(limits);
+            player.SetRequest(1, std::chrono::steady_clock::now());
+            const MoveChoice choice = player.ChooseMove(board);
+            ASSERT_EQ(choice.status, ChoiceStatus::Chosen);
+            if (!depthGiven) {
+                EXPECT_EQ(choice.move.x, c.reply.x);
+                EXPECT_EQ(choice.move.y, c.reply.y);
+            } else {
+                EXPECT_TRUE(choice.move.x >= 4 && choice.move.x <= 10 && choice.move.y >= 4 &&
+                            choice.move.y <= 10);
+                EXPECT_EQ(board.At(choice.move.x, choice.move.y), NOSTONE);
+            }
+        }
+    }
+}
+
 // Depth 4 is stopped as soon as depth 3 has reported, so depth 3 is the last to store: its
 // exact entry for the position after the expected reply must not answer the next move's root
 // (which would leave the search without a move). Every reply near the stones is tried.
