@@ -209,11 +209,15 @@ class Run:
                     return True
         return False
 
-    def blue_points(self, image=None):
-        """How many points of a two-pixel grid below the panel are a clear blue."""
-        image = image or self.desktop.grab()
+    def new_blue_points(self, earlier):
+        """How many points of a two-pixel grid below the panel are a clear blue now and were not
+        in `earlier` (blue that a new window covers, such as the last move's mark, is left out)."""
+        def blue(image, x, y):
+            r, g, b = pixel(image, x, y)
+            return b > 150 and b > r + 60
+        now = self.desktop.grab()
         return sum(1 for y in range(PANEL, SCREEN[1], 2) for x in range(0, SCREEN[0], 2)
-                   if (lambda r, g, b: b > 150 and b > r + 60)(*pixel(image, x, y)))
+                   if blue(now, x, y) and not blue(earlier, x, y))
 
     def board(self):
         return stones_on(self.desktop.grab(), self.at)
@@ -281,7 +285,7 @@ def play_hover_and_exit(desktop, weston, program, backend):
     # sent before would go to the window the question blocks. The focused default button
     # wears the style's blue focus frame only once its window is the active one.
     wait_for("the exit question to take the keyboard",
-             lambda: run.blue_points() >= run.blue_points(pointed) + 20, deadline=30)
+             lambda: run.new_blue_points(pointed) >= 20, deadline=30)
     desktop.key("Return")
     closing = run.photograph_until("the program to end after Yes", run.ended)
     run.check_animation(closing, final, "closing")
