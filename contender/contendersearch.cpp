@@ -605,7 +605,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     int lastValue = bestValue;
     const char* reason = defending ? "defence" : "search";
     SteadyClock::duration lastDepthTook{0};
-    int cutDepth = 0;  // the depth the clock cut short, if its move was kept
+    int cutDepth = 0;  // a depth cut short (clock, stop or node limit) whose move was kept
     for (int depth = 1; depth <= limits.maxDepth; ++depth) {
         const auto depthStarted = SteadyClock::now();
         if (depth > 1 && depthStarted >= limits.softDeadline) break;
@@ -664,7 +664,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     report.nodes = m_nNodes + m_solver.Nodes();
     report.reason = reason;
     if (cutDepth > 0) {
-        // The move came from a depth the clock cut short: its value is that of the last whole
+        // The move came from a depth cut short: its value is that of the last whole
         // depth, which the move beat.
         report.depth = cutDepth;
         report.reason = "cut";
