@@ -41,7 +41,8 @@ struct DepthReport {
 std::string DepthMessage(const DepthReport& report);
 // The contender's report: the same leading fields, with how the move was found and the
 // principal variation: "MESSAGE depth 12 ev 85 n 901234 n/s 1050000 tm 858 best 7,8 search pv
-// 7,8 8,8 …". A proof before the main search shows depth 0 and its kind (vcf, vct, defence).
+// 7,8 8,8 …". A proof before the main search shows depth 0 and its kind (vcf, vct, defence); a
+// move from a depth cut short shows that depth and "cut".
 std::string ContenderMessage(const contender::ThinkReport& report, Milliseconds elapsed);
 // The bytes the contender's table may take when the manager allows the brain maxMemoryBytes in
 // all (0: no limit, and 0 for the table's default size).
