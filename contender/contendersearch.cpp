@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "evaluation.h"
+
 namespace contender {
 
 namespace {
@@ -12,11 +14,6 @@ constexpr int SMALLEST_TABLE_BITS = 12;
 constexpr int BOUND_EXACT = 1;
 constexpr int BOUND_LOWER = 2;
 constexpr int BOUND_UPPER = 3;
-constexpr int TEMPO = 150;
-constexpr int OPEN_THREE_ANSWERED = 180;
-// A double three for the side to move, with no four of the opponent's to answer it, is carried
-// out next: two open threes, and one of them becomes an open four.
-constexpr int DOUBLE_THREE_TO_MOVE = 500;
 constexpr int ASPIRATION = 60;
 // Quiet moves searched at an ordinary node, best ordered first; the rest are never better.
 constexpr std::size_t QUIET_WIDTH = 16;
@@ -134,17 +131,7 @@ void CContenderSearch::Store(std::uint64_t key, int depth, int value, int bound,
 }
 
 int CContenderSearch::Evaluate() const {
-    const int me = m_board.ToMove();
-    const int other = 1 - me;
-    // The opponent's open threes are answered by the side to move before they become fours:
-    // most of their worth is given back, or the score would swing with who moved last.
-    int value = m_board.TotalValue(me) - m_board.TotalValue(other) + TEMPO +
-                m_board.CountAtLevel(other, Level::OpenFour) * OPEN_THREE_ANSWERED;
-    if (m_board.CountAtLevel(me, Level::DoubleThree) > 0 &&
-        m_board.CountAtLeast(other, Level::Four) == 0) {
-        value += DOUBLE_THREE_TO_MOVE;
-    }
-    return value;
+    return contender::Evaluate(m_board, PLAYING_WEIGHTS);
 }
 
 namespace {

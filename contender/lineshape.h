@@ -20,6 +20,7 @@ enum class Shape : std::uint8_t {
     OpenFour,   // two or more points for five: cannot be blocked
     Five,
 };
+inline constexpr int SHAPES = 9;
 
 // A neighbour's digit in the window key: base 3, nearest points first on each side.
 enum class Neighbour : std::uint8_t { Empty = 0, Own = 1, Blocked = 2 };

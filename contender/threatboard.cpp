@@ -51,7 +51,6 @@ struct Summary {
     Level level;
     std::int16_t value;
 };
-inline constexpr int SHAPES = 9;
 inline constexpr int COMBINATIONS = SHAPES * SHAPES * SHAPES * SHAPES;
 
 Level LevelOf(const std::array<Shape, 4>& shapes) {
@@ -145,6 +144,7 @@ void CThreatBoard::Clear() {
     m_near.fill(0);
     m_levelCounts = {};
     m_totalValue = {};
+    m_shapeCounts = {};
     m_moves.clear();
     m_spans.assign(1, Span{0, -1, 0, -1});
     m_hash = 0;
@@ -161,6 +161,7 @@ void CThreatBoard::Clear() {
                 }
                 m_keys[p][side][line] = static_cast<std::uint16_t>(key);
                 m_shapes[p][side][line] = ShapeOfKey(key);
+                ++m_shapeCounts[side][static_cast<int>(m_shapes[p][side][line])];
             }
         }
         for (int side = 0; side < 2; ++side) {
@@ -193,6 +194,7 @@ void CThreatBoard::Place(int point, Cell cell) {
         for (int side = 0; side < 2; ++side) {
             --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
             m_totalValue[side] -= m_values[point][side];
+            for (Shape shape : m_shapes[point][side]) --m_shapeCounts[side][static_cast<int>(shape)];
         }
     }
     m_cells[point] = cell;
@@ -214,6 +216,8 @@ void CThreatBoard::Place(int point, Cell cell) {
                     // summary stands as it is.
                     const Shape shape = ShapeOfKey(m_keys[q][side][line]);
                     if (shape == m_shapes[q][side][line]) continue;
+                    --m_shapeCounts[side][static_cast<int>(m_shapes[q][side][line])];
+                    ++m_shapeCounts[side][static_cast<int>(shape)];
                     m_shapes[q][side][line] = shape;
                     Resummarise(q, side);
                 }
@@ -224,6 +228,7 @@ void CThreatBoard::Place(int point, Cell cell) {
         for (int side = 0; side < 2; ++side) {
             for (int line = 0; line < 4; ++line) {
                 m_shapes[point][side][line] = ShapeOfKey(m_keys[point][side][line]);
+                ++m_shapeCounts[side][static_cast<int>(m_shapes[point][side][line])];
             }
             const Summary& summary = SummaryOf(m_shapes[point][side]);
             m_levels[point][side] = summary.level;

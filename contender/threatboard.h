@@ -70,6 +70,10 @@ public:
     // Empty points where side would reach at least level.
     int CountAtLeast(int side, Level level) const;
     int TotalValue(int side) const { return m_totalValue[side]; }
+    // Lines through empty points where side's stone would make shape, over all four lines.
+    int CountOfShape(int side, Shape shape) const {
+        return m_shapeCounts[side][static_cast<int>(shape)];
+    }
     // Whether a stone lies within two points (in a 5 × 5 square) of an empty point.
     bool Near(int point) const { return m_near[point] > 0; }
     // The empty points near stones, in board order.
@@ -106,6 +110,7 @@ private:
     std::array<std::uint8_t, GRID> m_near{};
     std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
     std::array<int, 2> m_totalValue{};
+    std::array<std::array<int, SHAPES>, 2> m_shapeCounts{};
     std::vector<int> m_moves;
     std::vector<Span> m_spans;  // one more than there are stones: the span after each
     std::uint64_t m_hash = 0;

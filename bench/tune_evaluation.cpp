@@ -1,0 +1,183 @@
+// Fits the brain's evaluation weights to the results of recorded games (logistic regression of
+// the result on the evaluation's own counts), and prints them for contender/evaluation.cpp.
+//
+//   quillfen_tune_evaluation GAMES.sgf [MORE.sgf ...]
+//
+// The games are c-gomoku-cli SGF records. Every position after the opening where the static
+// score is what the search would use (no five or open four for the side to move, no four-three
+// or more for the other side) is a sample, labelled with the final result for the side to move.
+// The scale that turns a score into a winning chance is fitted for the playing weights first and
+// then held, so that the new weights keep the units the search's margins are set in. One game in
+// five is held out, and the losses of both weight sets on those games are printed: tuning helps
+// only where the held-out loss falls.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "evaluation.h"
+
+using namespace contender;
+
+namespace {
+
+struct Sample {
+    EvalFeatures features;
+    double result;  // for the side to move: 1 won, 0 lost, 0.5 drawn
+};
+
+struct Game {
+    std::vector<int> points;
+    int openingMoves = 0;
+    double blackResult = 0.5;
+};
+
+// One record per "(;" ... ")": the result from RE[], the moves from ;B[xy] and ;W[xy].
+std::vector<Game> ReadGames(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string all = text.str();
+    std::vector<Game> games;
+    std::size_t at = 0;
+    while ((at = all.find("(;", at)) != std::string::npos) {
+        const std::size_t end = all.find(')', at);
+        const std::string record = all.substr(at, end - at);
+        at = end;
+        Game game;
+        const std::size_t re = record.find("RE[");
+        if (re == std::string::npos) continue;
+        const char winner = record[re + 3];
+        game.blackResult = winner == 'B' ? 1.0 : winner == 'W' ? 0.0 : 0.5;
+        // Only fives and full boards are results of play; anything else says nothing of the
+        // position.
+        if (record.find("five connection") == std::string::npos &&
+            record.find("Draw") == std::string::npos) {
+            continue;
+        }
+        bool valid = true;
+        for (std::size_t m = record.find(";B[", 1); m != std::string::npos;) {
+            const int x = record[m + 3] - 'a', y = record[m + 4] - 'a';
+            if (x < 0 || x >= SIZE || y < 0 || y >= SIZE) valid = false;
+            game.points.push_back(PointAt(x, y));
+            if (record.compare(m + 6, 20, "C[opening move]") == 0) ++game.openingMoves;
+            const std::size_t b = record.find(";B[", m + 1), w = record.find(";W[", m + 1);
+            m = std::min(b, w);
+        }
+        if (valid && !game.points.empty()) games.push_back(game);
+    }
+    return games;
+}
+
+bool ScoreIsUsed(const CThreatBoard& board) {
+    const int me = board.ToMove();
+    return board.CountAtLeast(me, Level::OpenFour) == 0 &&
+           board.CountAtLeast(1 - me, Level::FourThree) == 0;
+}
+
+std::vector<Sample> SamplesOf(const Game& game) {
+    std::vector<Sample> samples;
+    CThreatBoard board;
+    for (std::size_t i = 0; i < game.points.size(); ++i) {
+        if (!board.IsEmpty(game.points[i])) break;
+        board.Play(game.points[i]);
+        if (static_cast<int>(i) + 1 < game.openingMoves || !ScoreIsUsed(board)) continue;
+        const double black = game.blackResult;
+        samples.push_back({CollectFeatures(board), board.ToMove() == 0 ? black : 1.0 - black});
+    }
+    return samples;
+}
+
+double Score(const EvalFeatures& f, const std::vector<double>& w) {
+    double s = 0;
+    for (int i = 0; i < EVAL_FEATURES; ++i) s += f[i] * w[i];
+    return s;
+}
+
+double Sigmoid(double x) {
+    return 1.0 / (1.0 + std::exp(-x));
+}
+
+// Mean cross-entropy of the results against sigmoid(scale * score).
+double Loss(const std::vector<Sample>& samples, const std::vector<double>& w, double scale) {
+    double sum = 0;
+    for (const Sample& s : samples) {
+        const double p = std::clamp(Sigmoid(scale * Score(s.features, w)), 1e-9, 1 - 1e-9);
+        sum -= s.result * std::log(p) + (1 - s.result) * std::log(1 - p);
+    }
+    return sum / static_cast<double>(samples.size());
+}
+
+double FitScale(const std::vector<Sample>& samples, const std::vector<double>& w) {
+    // The loss is convex in the scale: a golden-section search over its logarithm.
+    double lo = std::log(1e-5), hi = std::log(1e-1);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 80; ++i) {
+        const double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+        if (Loss(samples, w, std::exp(a)) < Loss(samples, w, std::exp(b))) hi = b;
+        else lo = a;
+    }
+    return std::exp((lo + hi) / 2);
+}
+
+// Adam on the whole set, with a pull toward the starting weights so that features that are
+// rare in the games keep their hand-set worth.
+std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> w, double scale,
+                        double pull, int steps) {
+    const std::vector<double> start = w;
+    std::vector<double> m(w.size()), v(w.size());
+    const double rate = 0.5, b1 = 0.9, b2 = 0.999;
+    for (int t = 1; t <= steps; ++t) {
+        std::vector<double> grad(w.size());
+        for (const Sample& s : samples) {
+            const double err = Sigmoid(scale * Score(s.features, w)) - s.result;
+            for (int i = 0; i < EVAL_FEATURES; ++i) grad[i] += err * scale * s.features[i];
+        }
+        for (std::size_t i = 0; i < w.size(); ++i) {
+            grad[i] = grad[i] / static_cast<double>(samples.size()) + 2 * pull * (w[i] - start[i]);
+            m[i] = b1 * m[i] + (1 - b1) * grad[i];
+            v[i] = b2 * v[i] + (1 - b2) * grad[i] * grad[i];
+            const double mh = m[i] / (1 - std::pow(b1, t)), vh = v[i] / (1 - std::pow(b2, t));
+            w[i] -= rate * mh / (std::sqrt(vh) + 1e-12);
+        }
+    }
+    return w;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s GAMES.sgf [MORE.sgf ...]\n", argv[0]);
+        return 2;
+    }
+    std::vector<Sample> train, held;
+    int games = 0;
+    for (int a = 1; a < argc; ++a) {
+        for (const Game& game : ReadGames(argv[a])) {
+            auto& into = games++ % 5 == 4 ? held : train;
+            for (const Sample& s : SamplesOf(game)) into.push_back(s);
+        }
+    }
+    std::printf("%d games, %zu positions to fit, %zu held out\n", games, train.size(), held.size());
+    if (train.empty() || held.empty()) return 1;
+
+    const std::vector<double> playing(PLAYING_WEIGHTS.begin(), PLAYING_WEIGHTS.end());
+    const double scale = FitScale(train, playing);
+    const double pull = std::getenv("TUNE_PULL") ? std::atof(std::getenv("TUNE_PULL")) : 1e-7;
+    const int steps = std::getenv("TUNE_STEPS") ? std::atoi(std::getenv("TUNE_STEPS")) : 3000;
+    const std::vector<double> tuned = Fit(train, playing, scale, pull, steps);
+    std::printf("scale %.6f (a score of %.0f is a 3:1 chance)\n", scale, std::log(3.0) / scale);
+    std::printf("loss     fitted   held out\n");
+    std::printf("playing  %.5f  %.5f\n", Loss(train, playing, scale), Loss(held, playing, scale));
+    std::printf("tuned    %.5f  %.5f\n", Loss(train, tuned, scale), Loss(held, tuned, scale));
+    std::printf("weights:\n");
+    for (int i = 0; i < EVAL_FEATURES; ++i) {
+        std::printf("%5ld%s", std::lround(tuned[i]), i + 1 < EVAL_FEATURES ? "," : "\n");
+        if (i == 0 || i == 8 || i == 16 || i == 22 || i == 28) std::printf("\n");
+    }
+    return 0;
+}
