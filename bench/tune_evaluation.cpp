@@ -13,12 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "evaluation.h"
+#include "sgf_games.h"
 
 using namespace contender;
 
@@ -29,56 +27,13 @@ struct Sample {
     double result;  // for the side to move: 1 won, 0 lost, 0.5 drawn
 };
 
-struct Game {
-    std::vector<int> points;
-    int openingMoves = 0;
-    double blackResult = 0.5;
-};
-
-// One record per "(;" ... ")": the result from RE[], the moves from ;B[xy] and ;W[xy].
-std::vector<Game> ReadGames(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string all = text.str();
-    std::vector<Game> games;
-    std::size_t at = 0;
-    while ((at = all.find("(;", at)) != std::string::npos) {
-        const std::size_t end = all.find(')', at);
-        const std::string record = all.substr(at, end - at);
-        at = end;
-        Game game;
-        const std::size_t re = record.find("RE[");
-        if (re == std::string::npos) continue;
-        const char winner = record[re + 3];
-        game.blackResult = winner == 'B' ? 1.0 : winner == 'W' ? 0.0 : 0.5;
-        // Only fives and full boards are results of play; anything else says nothing of the
-        // position.
-        if (record.find("five connection") == std::string::npos &&
-            record.find("Draw") == std::string::npos) {
-            continue;
-        }
-        bool valid = true;
-        for (std::size_t m = record.find(";B[", 1); m != std::string::npos;) {
-            const int x = record[m + 3] - 'a', y = record[m + 4] - 'a';
-            if (x < 0 || x >= SIZE || y < 0 || y >= SIZE) valid = false;
-            game.points.push_back(PointAt(x, y));
-            if (record.compare(m + 6, 20, "C[opening move]") == 0) ++game.openingMoves;
-            const std::size_t b = record.find(";B[", m + 1), w = record.find(";W[", m + 1);
-            m = std::min(b, w);
-        }
-        if (valid && !game.points.empty()) games.push_back(game);
-    }
-    return games;
-}
-
 bool ScoreIsUsed(const CThreatBoard& board) {
     const int me = board.ToMove();
     return board.CountAtLeast(me, Level::OpenFour) == 0 &&
            board.CountAtLeast(1 - me, Level::FourThree) == 0;
 }
 
-std::vector<Sample> SamplesOf(const Game& game) {
+std::vector<Sample> SamplesOf(const RecordedGame& game) {
     std::vector<Sample> samples;
     CThreatBoard board;
     for (std::size_t i = 0; i < game.points.size(); ++i) {
@@ -157,7 +112,7 @@ int main(int argc, char** argv) {
     std::vector<Sample> train, held;
     int games = 0;
     for (int a = 1; a < argc; ++a) {
-        for (const Game& game : ReadGames(argv[a])) {
+        for (const RecordedGame& game : ReadSgfGames(argv[a])) {
             auto& into = games++ % 5 == 4 ? held : train;
             for (const Sample& s : SamplesOf(game)) into.push_back(s);
         }

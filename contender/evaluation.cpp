@@ -29,16 +29,19 @@ int Evaluate(const CThreatBoard& board, const EvalWeights& weights) {
     return value;
 }
 
-// Hand-set: shapes worth 1, 4, 12, 14, 40, 50, 120 and 500 for either side, a point with two
-// threats worth more than its lines (a double three 80, a four-three or open four 150), a tempo
-// of 150, and the other side's open fours-to-be mostly given back (they are answered first).
+// Fitted by bench/quillfen_tune_evaluation to the results of 600 games Rapfi played against
+// itself at 0.1 s a move from random openings, starting from hand-set weights. What the games
+// taught: points where the side to move would make an open three or a four are worth twice the
+// hand-set value, the other side's far less (the side to move answers them first), and the
+// tempo is small once the threats are counted. Open fours and fives keep their hand-set worth:
+// the search settles such positions itself and never scores them here.
 const EvalWeights PLAYING_WEIGHTS = {
-    150,                                 // tempo
-    1, 4, 12, 14, 40, 50, 120, 500,      // own shapes One..Five
-    -1, -4, -12, -14, -40, -50, -120, -500,  // other shapes
-    0, 0, 80, 0, 150, 150,               // own levels Three..OpenFour
-    0, 0, -80, 0, -150, 30,              // other levels
-    500,                                 // unanswerable double three
+    58,                                   // tempo
+    -4, 5, 7, 3, 81, 85, 120, 500,        // own shapes One..Five
+    4, -4, -2, -32, -23, -69, -120, -500, // other shapes
+    22, 8, 89, 12, 173, 150,              // own levels Three..OpenFour
+    5, -33, -51, -19, -150, 30,           // other levels
+    506,                                  // unanswerable double three
 };
 
 }  // namespace contender
