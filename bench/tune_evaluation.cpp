@@ -84,8 +84,10 @@ std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> 
                         double pull, int steps) {
     const std::vector<double> start = w;
     std::vector<double> m(w.size()), v(w.size());
-    const double rate = 0.5, b1 = 0.9, b2 = 0.999;
+    const double b1 = 0.9, b2 = 0.999;
     for (int t = 1; t <= steps; ++t) {
+        // Large steps first, small ones to settle: a fixed rate keeps circling the minimum.
+        const double rate = 0.5 * (1.0 - 0.95 * t / steps);
         std::vector<double> grad(w.size());
         for (const Sample& s : samples) {
             const double err = Sigmoid(scale * Score(s.features, w)) - s.result;
