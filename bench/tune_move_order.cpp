@@ -7,9 +7,11 @@
 //
 //   quillfen_tune_move_order GAMES.sgf [MORE.sgf ...]
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "sgf_games.h"
