@@ -29,8 +29,8 @@ int Evaluate(const CThreatBoard& board, const EvalWeights& weights) {
     return value;
 }
 
-// Fitted by bench/quillfen_tune_evaluation to the results of 600 games Rapfi played against
-// itself at 0.1 s a move from random openings, starting from hand-set weights. What the games
+// Fitted by bench/tune_evaluation.cpp to the results of 600 games Rapfi played against itself at
+// 0.1 s a move from random openings (bench/sparring_selfplay.sh), starting from hand-set weights. What the games
 // taught: points where the side to move would make an open three or a four are worth twice the
 // hand-set value, the other side's far less (the side to move answers them first), and the
 // tempo is small once the threats are counted. Open fours and fives keep their hand-set worth:
