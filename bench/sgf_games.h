@@ -17,4 +17,15 @@ struct RecordedGame {
 // positions and are left out.
 std::vector<RecordedGame> ReadSgfGames(const std::string& path);
 
+// Reads every file named after the program's name and hands each game to take(game, heldOut),
+// holding one game in five out of the fit to measure it on. Returns how many games there were.
+template <typename Take>
+int ForEachGame(int argc, char** argv, Take take) {
+    int games = 0;
+    for (int a = 1; a < argc; ++a) {
+        for (const RecordedGame& game : ReadSgfGames(argv[a])) take(game, games++ % 5 == 4);
+    }
+    return games;
+}
+
 }  // namespace contender

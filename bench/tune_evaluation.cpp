@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "adam.h"
 #include "evaluation.h"
 #include "sgf_games.h"
 
@@ -84,8 +85,7 @@ double FitScale(const std::vector<Sample>& samples, const std::vector<double>& w
 std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> w, double scale,
                         double pull, int steps) {
     const std::vector<double> start = w;
-    std::vector<double> m(w.size()), v(w.size());
-    const double b1 = 0.9, b2 = 0.999;
+    CAdam adam(w.size());
     for (int t = 1; t <= steps; ++t) {
         // Large steps first, small ones to settle: a fixed rate keeps circling the minimum.
         const double rate = 0.5 * (1.0 - 0.95 * t / steps);
@@ -96,11 +96,8 @@ std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> 
         }
         for (std::size_t i = 0; i < w.size(); ++i) {
             grad[i] = grad[i] / static_cast<double>(samples.size()) + 2 * pull * (w[i] - start[i]);
-            m[i] = b1 * m[i] + (1 - b1) * grad[i];
-            v[i] = b2 * v[i] + (1 - b2) * grad[i] * grad[i];
-            const double mh = m[i] / (1 - std::pow(b1, t)), vh = v[i] / (1 - std::pow(b2, t));
-            w[i] -= rate * mh / (std::sqrt(vh) + 1e-12);
         }
+        adam.Step(w, grad, rate);
     }
     return w;
 }
@@ -113,13 +110,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<Sample> train, held;
-    int games = 0;
-    for (int a = 1; a < argc; ++a) {
-        for (const RecordedGame& game : ReadSgfGames(argv[a])) {
-            auto& into = games++ % 5 == 4 ? held : train;
-            for (const Sample& s : SamplesOf(game)) into.push_back(s);
-        }
-    }
+    const int games = ForEachGame(argc, argv, [&](const RecordedGame& game, bool heldOut) {
+        for (const Sample& s : SamplesOf(game)) (heldOut ? held : train).push_back(s);
+    });
     std::printf("%d games, %zu positions to fit, %zu held out\n", games, train.size(), held.size());
     if (train.empty() || held.empty()) return 1;
 

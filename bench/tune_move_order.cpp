@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "adam.h"
 #include "sgf_games.h"
 #include "threatboard.h"
 
@@ -106,8 +107,8 @@ double Dot(const Features& f, const std::vector<double>& w) {
 }
 
 std::vector<double> Fit(const std::vector<Choice>& choices, int steps) {
-    std::vector<double> w(ORDER_FEATURES), m(ORDER_FEATURES), v(ORDER_FEATURES);
-    const double rate = 0.05, b1 = 0.9, b2 = 0.999;
+    std::vector<double> w(ORDER_FEATURES);
+    CAdam adam(w.size());
     std::vector<double> scores;
     for (int t = 1; t <= steps; ++t) {
         std::vector<double> grad(ORDER_FEATURES);
@@ -128,13 +129,8 @@ std::vector<double> Fit(const std::vector<Choice>& choices, int steps) {
             }
         }
         if (t % 100 == 0) std::fprintf(stderr, "step %d loss %.4f\n", t, loss / choices.size());
-        for (int i = 0; i < ORDER_FEATURES; ++i) {
-            const double g = grad[i] / static_cast<double>(choices.size());
-            m[i] = b1 * m[i] + (1 - b1) * g;
-            v[i] = b2 * v[i] + (1 - b2) * g * g;
-            const double mh = m[i] / (1 - std::pow(b1, t)), vh = v[i] / (1 - std::pow(b2, t));
-            w[i] -= rate * mh / (std::sqrt(vh) + 1e-12);
-        }
+        for (double& g : grad) g /= static_cast<double>(choices.size());
+        adam.Step(w, grad, 0.05);
     }
     return w;
 }
@@ -147,13 +143,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<Choice> train, held;
-    int games = 0;
-    for (int a = 1; a < argc; ++a) {
-        for (const RecordedGame& game : ReadSgfGames(argv[a])) {
-            auto& into = games++ % 5 == 4 ? held : train;
-            for (Choice& c : ChoicesOf(game)) into.push_back(std::move(c));
-        }
-    }
+    const int games = ForEachGame(argc, argv, [&](const RecordedGame& game, bool heldOut) {
+        for (Choice& c : ChoicesOf(game)) (heldOut ? held : train).push_back(std::move(c));
+    });
     std::printf("%d games, %zu choices to fit, %zu held out\n", games, train.size(), held.size());
     if (train.empty() || held.empty()) return 1;
     const auto old = [](const Choice& c, int k) { return static_cast<double>(c.oldScores[k]); };
