@@ -95,7 +95,8 @@ void Report(const char* name, const std::vector<Choice>& choices, ScoreOf score)
     }
     std::printf("%-8s", name);
     for (std::size_t w = 0; w < widths.size(); ++w) {
-        std::printf("  top%-2d %5.1f%%", widths[w], 100.0 * within[w] / static_cast<double>(choices.size()));
+        const double share = 100.0 * within[w] / static_cast<double>(choices.size());
+        std::printf("  top%-2d %5.1f%%", widths[w], share);
     }
     std::printf("\n");
 }

@@ -30,11 +30,11 @@ int Evaluate(const CThreatBoard& board, const EvalWeights& weights) {
 }
 
 // Fitted by bench/tune_evaluation.cpp to the results of 600 games Rapfi played against itself at
-// 0.1 s a move from random openings (bench/sparring_selfplay.sh), starting from hand-set weights. What the games
-// taught: points where the side to move would make an open three or a four are worth twice the
-// hand-set value, the other side's far less (the side to move answers them first), and the
-// tempo is small once the threats are counted. Open fours and fives keep their hand-set worth:
-// the search settles such positions itself and never scores them here.
+// 0.1 s a move from random openings (bench/sparring_selfplay.sh), starting from hand-set weights.
+// What the games taught: points where the side to move would make an open three or a four are
+// worth twice the hand-set value, the other side's far less (the side to move answers them
+// first), and the tempo is small once the threats are counted. Open fours and fives keep their
+// hand-set worth: the search settles such positions itself and never scores them here.
 const EvalWeights PLAYING_WEIGHTS = {
     58,                                   // tempo
     -4, 5, 7, 3, 81, 85, 120, 500,        // own shapes One..Five

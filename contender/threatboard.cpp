@@ -143,7 +143,6 @@ void CThreatBoard::Clear() {
     for (int p : INTERIOR) m_cells[p] = Cell::Empty;
     m_near.fill(0);
     m_levelCounts = {};
-    m_totalValue = {};
     m_shapeCounts = {};
     m_moves.clear();
     m_spans.assign(1, Span{0, -1, 0, -1});
@@ -169,7 +168,6 @@ void CThreatBoard::Clear() {
             m_values[p][side] =
                 static_cast<std::int16_t>(ValueOf(m_shapes[p][side], m_levels[p][side]));
             ++m_levelCounts[side][static_cast<int>(m_levels[p][side])];
-            m_totalValue[side] += m_values[p][side];
         }
     }
 }
@@ -178,12 +176,10 @@ void CThreatBoard::Resummarise(int point, int side) {
     // Only empty points count, and only theirs are kept: an occupied point is summarised again
     // when its stone is taken back.
     --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-    m_totalValue[side] -= m_values[point][side];
     const Summary& summary = SummaryOf(m_shapes[point][side]);
     m_levels[point][side] = summary.level;
     m_values[point][side] = summary.value;
     ++m_levelCounts[side][static_cast<int>(summary.level)];
-    m_totalValue[side] += summary.value;
 }
 
 void CThreatBoard::Place(int point, Cell cell) {
@@ -193,8 +189,9 @@ void CThreatBoard::Place(int point, Cell cell) {
     if (placing) {
         for (int side = 0; side < 2; ++side) {
             --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-            m_totalValue[side] -= m_values[point][side];
-            for (Shape shape : m_shapes[point][side]) --m_shapeCounts[side][static_cast<int>(shape)];
+            for (Shape shape : m_shapes[point][side]) {
+                --m_shapeCounts[side][static_cast<int>(shape)];
+            }
         }
     }
     m_cells[point] = cell;
@@ -234,8 +231,7 @@ void CThreatBoard::Place(int point, Cell cell) {
             m_levels[point][side] = summary.level;
             m_values[point][side] = summary.value;
             ++m_levelCounts[side][static_cast<int>(summary.level)];
-            m_totalValue[side] += summary.value;
-        }
+                }
     }
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {

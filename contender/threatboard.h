@@ -1,8 +1,8 @@
 // The contender's board: stones on a padded grid, and for every empty point and both sides the
 // shape a stone there would make on each of its four lines, kept up to date stone by stone.
 // From the shapes it keeps what the searches ask for all the time: each point's threat level
-// and value for each side, how many points of each level a side has, and the sum of values
-// that the evaluation reads.
+// and value for each side, and how many points of each level and lines of each shape a side
+// has, which the evaluation weighs.
 #pragma once
 
 #include <array>
@@ -69,7 +69,6 @@ public:
     }
     // Empty points where side would reach at least level.
     int CountAtLeast(int side, Level level) const;
-    int TotalValue(int side) const { return m_totalValue[side]; }
     // Lines through empty points where side's stone would make shape, over all four lines.
     int CountOfShape(int side, Shape shape) const {
         return m_shapeCounts[side][static_cast<int>(shape)];
@@ -109,7 +108,6 @@ private:
     std::array<std::array<std::int16_t, 2>, GRID> m_values{};
     std::array<std::uint8_t, GRID> m_near{};
     std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
-    std::array<int, 2> m_totalValue{};
     std::array<std::array<int, SHAPES>, 2> m_shapeCounts{};
     std::vector<int> m_moves;
     std::vector<Span> m_spans;  // one more than there are stones: the span after each

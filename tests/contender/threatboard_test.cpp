@@ -22,7 +22,13 @@ CThreatBoard Rebuilt(const CThreatBoard& board) {
 void ExpectSame(const CThreatBoard& a, const CThreatBoard& b, int step) {
     ASSERT_EQ(a.Hash(), b.Hash()) << "step " << step;
     for (int side = 0; side < 2; ++side) {
-        ASSERT_EQ(a.TotalValue(side), b.TotalValue(side)) << "step " << step;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < SIZE; ++x) {
+                if (a.IsEmpty(PointAt(x, y))) {
+                    ASSERT_EQ(a.ValueAt(PointAt(x, y), side), b.ValueAt(PointAt(x, y), side));
+                }
+            }
+        }
         for (int level = 0; level < LEVELS; ++level) {
             ASSERT_EQ(a.CountAtLevel(side, static_cast<Level>(level)),
                       b.CountAtLevel(side, static_cast<Level>(level)))
