@@ -231,7 +231,7 @@ void CThreatBoard::Place(int point, Cell cell) {
             m_levels[point][side] = summary.level;
             m_values[point][side] = summary.value;
             ++m_levelCounts[side][static_cast<int>(summary.level)];
-                }
+        }
     }
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
