@@ -131,7 +131,7 @@ void CContenderSearch::Store(std::uint64_t key, int depth, int value, int bound,
 }
 
 int CContenderSearch::Evaluate() const {
-    return contender::Evaluate(m_board, PLAYING_WEIGHTS);
+    return contender::Evaluate(m_board);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The static score of a position, for the side to move: a weighted sum of what both sides could
 // make on the empty points (line shapes and whole-point threat levels), a tempo for the side to
-// move and a bonus for a double three nobody can answer. Every term is a count the board keeps,
-// so the score is a short dot product, and the same counts feed the tuning tool in bench/.
+// move and a bonus for a double three nobody can answer. The board keeps the shapes' weighted
+// sums stone by stone and counts the levels, so the score is a handful of additions; the tuning
+// tool in bench/ reads the same terms as plain counts.
 #pragma once
 
 #include <array>
@@ -31,10 +32,25 @@ inline constexpr int OwnLevelFeature(Level l) {
 inline constexpr int OtherLevelFeature(Level l) { return OwnLevelFeature(l) + EVAL_LEVELS; }
 inline constexpr int DOUBLE_THREE_FEATURE = EVAL_FEATURES - 1;
 
+// The terms as counts, found by a scan of the board: for fitting and checking, not for the search.
 EvalFeatures CollectFeatures(const CThreatBoard& board);
-int Evaluate(const CThreatBoard& board, const EvalWeights& weights);
+// The score with the playing weights, from what the board keeps.
+int Evaluate(const CThreatBoard& board);
 
-// The weights the brain plays with.
-extern const EvalWeights PLAYING_WEIGHTS;
+
+// Fitted by bench/tune_evaluation.cpp to the results of 600 games Rapfi played against itself at
+// 0.1 s a move from random openings (bench/sparring_selfplay.sh), starting from hand-set weights.
+// What the games taught: points where the side to move would make an open three or a four are
+// worth twice the hand-set value, the other side's far less (the side to move answers them
+// first), and the tempo is small once the threats are counted. Open fours and fives keep their
+// hand-set worth: the search settles such positions itself and never scores them here.
+inline constexpr EvalWeights PLAYING_WEIGHTS = {
+    58,                                   // tempo
+    -4, 5, 7, 3, 81, 85, 120, 500,        // own shapes One..Five
+    4, -4, -2, -32, -23, -69, -120, -500, // other shapes
+    22, 8, 89, 12, 173, 150,              // own levels Three..OpenFour
+    5, -33, -51, -19, -150, 30,           // other levels
+    506,                                  // unanswerable double three
+};
 
 }  // namespace contender

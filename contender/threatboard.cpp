@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "evaluation.h"
+
 namespace contender {
 
 namespace {
@@ -50,6 +52,7 @@ const Keys& ZobristKeys() {
 struct Summary {
     Level level;
     std::int16_t value;
+    std::array<std::int16_t, 2> worth;  // to the side to move, to the other side
 };
 inline constexpr int COMBINATIONS = SHAPES * SHAPES * SHAPES * SHAPES;
 
@@ -96,7 +99,14 @@ std::array<Summary, COMBINATIONS> BuildSummaries() {
             rest /= SHAPES;
         }
         const Level level = LevelOf(shapes);
-        table[index] = {level, static_cast<std::int16_t>(ValueOf(shapes, level))};
+        std::array<std::int16_t, 2> worth{};
+        for (Shape shape : shapes) {
+            if (shape == Shape::None) continue;
+            worth[0] = static_cast<std::int16_t>(worth[0] + PLAYING_WEIGHTS[OwnShapeFeature(shape)]);
+            worth[1] =
+                static_cast<std::int16_t>(worth[1] + PLAYING_WEIGHTS[OtherShapeFeature(shape)]);
+        }
+        table[index] = {level, static_cast<std::int16_t>(ValueOf(shapes, level)), worth};
     }
     return table;
 }
@@ -143,7 +153,7 @@ void CThreatBoard::Clear() {
     for (int p : INTERIOR) m_cells[p] = Cell::Empty;
     m_near.fill(0);
     m_levelCounts = {};
-    m_shapeCounts = {};
+    m_shapeWorth = {};
     m_moves.clear();
     m_spans.assign(1, Span{0, -1, 0, -1});
     m_hash = 0;
@@ -160,26 +170,34 @@ void CThreatBoard::Clear() {
                 }
                 m_keys[p][side][line] = static_cast<std::uint16_t>(key);
                 m_shapes[p][side][line] = ShapeOfKey(key);
-                ++m_shapeCounts[side][static_cast<int>(m_shapes[p][side][line])];
             }
         }
         for (int side = 0; side < 2; ++side) {
-            m_levels[p][side] = LevelOf(m_shapes[p][side]);
-            m_values[p][side] =
-                static_cast<std::int16_t>(ValueOf(m_shapes[p][side], m_levels[p][side]));
-            ++m_levelCounts[side][static_cast<int>(m_levels[p][side])];
+            Summarise(p, side);
+            Tally(p, side, 1);
         }
     }
+}
+
+void CThreatBoard::Summarise(int point, int side) {
+    const Summary& summary = SummaryOf(m_shapes[point][side]);
+    m_levels[point][side] = summary.level;
+    m_values[point][side] = summary.value;
+    m_pointWorth[point][side] = summary.worth;
+}
+
+void CThreatBoard::Tally(int point, int side, int sign) {
+    m_levelCounts[side][static_cast<int>(m_levels[point][side])] += sign;
+    m_shapeWorth[side][0] += sign * m_pointWorth[point][side][0];
+    m_shapeWorth[side][1] += sign * m_pointWorth[point][side][1];
 }
 
 void CThreatBoard::Resummarise(int point, int side) {
     // Only empty points count, and only theirs are kept: an occupied point is summarised again
     // when its stone is taken back.
-    --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-    const Summary& summary = SummaryOf(m_shapes[point][side]);
-    m_levels[point][side] = summary.level;
-    m_values[point][side] = summary.value;
-    ++m_levelCounts[side][static_cast<int>(summary.level)];
+    Tally(point, side, -1);
+    Summarise(point, side);
+    Tally(point, side, 1);
 }
 
 void CThreatBoard::Place(int point, Cell cell) {
@@ -188,10 +206,7 @@ void CThreatBoard::Place(int point, Cell cell) {
     const int colour = placing ? static_cast<int>(cell) - 1 : static_cast<int>(m_cells[point]) - 1;
     if (placing) {
         for (int side = 0; side < 2; ++side) {
-            --m_levelCounts[side][static_cast<int>(m_levels[point][side])];
-            for (Shape shape : m_shapes[point][side]) {
-                --m_shapeCounts[side][static_cast<int>(shape)];
-            }
+            Tally(point, side, -1);
         }
     }
     m_cells[point] = cell;
@@ -213,8 +228,6 @@ void CThreatBoard::Place(int point, Cell cell) {
                     // summary stands as it is.
                     const Shape shape = ShapeOfKey(m_keys[q][side][line]);
                     if (shape == m_shapes[q][side][line]) continue;
-                    --m_shapeCounts[side][static_cast<int>(m_shapes[q][side][line])];
-                    ++m_shapeCounts[side][static_cast<int>(shape)];
                     m_shapes[q][side][line] = shape;
                     Resummarise(q, side);
                 }
@@ -225,12 +238,9 @@ void CThreatBoard::Place(int point, Cell cell) {
         for (int side = 0; side < 2; ++side) {
             for (int line = 0; line < 4; ++line) {
                 m_shapes[point][side][line] = ShapeOfKey(m_keys[point][side][line]);
-                ++m_shapeCounts[side][static_cast<int>(m_shapes[point][side][line])];
             }
-            const Summary& summary = SummaryOf(m_shapes[point][side]);
-            m_levels[point][side] = summary.level;
-            m_values[point][side] = summary.value;
-            ++m_levelCounts[side][static_cast<int>(summary.level)];
+            Summarise(point, side);
+            Tally(point, side, 1);
         }
     }
     for (int dy = -2; dy <= 2; ++dy) {

@@ -1,8 +1,8 @@
 // The contender's board: stones on a padded grid, and for every empty point and both sides the
 // shape a stone there would make on each of its four lines, kept up to date stone by stone.
 // From the shapes it keeps what the searches ask for all the time: each point's threat level
-// and value for each side, and how many points of each level and lines of each shape a side
-// has, which the evaluation weighs.
+// and value for each side, how many points of each level a side has, and what each side's
+// shapes are worth to the evaluation.
 #pragma once
 
 #include <array>
@@ -69,10 +69,9 @@ public:
     }
     // Empty points where side would reach at least level.
     int CountAtLeast(int side, Level level) const;
-    // Lines through empty points where side's stone would make shape, over all four lines.
-    int CountOfShape(int side, Shape shape) const {
-        return m_shapeCounts[side][static_cast<int>(shape)];
-    }
+    // The shapes side's stones would make on the empty points, weighed as the evaluation weighs
+    // them: as the side to move's (`toMove`) or as the other side's.
+    int ShapeWorth(int side, bool toMove) const { return m_shapeWorth[side][toMove ? 0 : 1]; }
     // Whether a stone lies within two points (in a 5 × 5 square) of an empty point.
     bool Near(int point) const { return m_near[point] > 0; }
     // The empty points near stones, in board order.
@@ -88,6 +87,10 @@ public:
     int AnyFivePoint(int side) const;
 
 private:
+    // A point's level, value and worth from its shapes; and their share of the sums added
+    // (sign 1) or taken out (sign -1).
+    void Summarise(int point, int side);
+    void Tally(int point, int side, int sign);
     void Resummarise(int point, int side);
     // The rectangle of points within four of a stone, clipped to the board; empty (first past
     // last) before the first stone.
@@ -106,9 +109,11 @@ private:
     std::array<std::array<std::array<Shape, 4>, 2>, GRID> m_shapes{};
     std::array<std::array<Level, 2>, GRID> m_levels{};
     std::array<std::array<std::int16_t, 2>, GRID> m_values{};
+    // Per point and side: the worth of its four shapes to the side to move and to the other.
+    std::array<std::array<std::array<std::int16_t, 2>, 2>, GRID> m_pointWorth{};
     std::array<std::uint8_t, GRID> m_near{};
     std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
-    std::array<std::array<int, SHAPES>, 2> m_shapeCounts{};
+    std::array<std::array<int, 2>, 2> m_shapeWorth{};
     std::vector<int> m_moves;
     std::vector<Span> m_spans;  // one more than there are stones: the span after each
     std::uint64_t m_hash = 0;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <random>
 #include <vector>
 
@@ -34,14 +33,10 @@ void ExpectSame(const CThreatBoard& a, const CThreatBoard& b, int step) {
                       b.CountAtLevel(side, static_cast<Level>(level)))
                 << "step " << step;
         }
-        for (int shape = 0; shape < SHAPES; ++shape) {
-            ASSERT_EQ(a.CountOfShape(side, static_cast<Shape>(shape)),
-                      b.CountOfShape(side, static_cast<Shape>(shape)))
-                << "step " << step;
+        for (bool toMove : {true, false}) {
+            ASSERT_EQ(a.ShapeWorth(side, toMove), b.ShapeWorth(side, toMove)) << "step " << step;
         }
     }
-    // The counts are of the empty points' lines, shape by shape.
-    std::array<std::array<int, SHAPES>, 2> counted{};
     for (int y = 0; y < SIZE; ++y) {
         for (int x = 0; x < SIZE; ++x) {
             const int p = PointAt(x, y);
@@ -53,15 +48,8 @@ void ExpectSame(const CThreatBoard& a, const CThreatBoard& b, int step) {
                 ASSERT_EQ(a.LevelAt(p, side), b.LevelAt(p, side)) << x << "," << y;
                 for (int line = 0; line < 4; ++line) {
                     ASSERT_EQ(a.ShapeAt(p, side, line), b.ShapeAt(p, side, line));
-                    ++counted[side][static_cast<int>(a.ShapeAt(p, side, line))];
                 }
             }
-        }
-    }
-    for (int side = 0; side < 2; ++side) {
-        for (int shape = 0; shape < SHAPES; ++shape) {
-            ASSERT_EQ(a.CountOfShape(side, static_cast<Shape>(shape)), counted[side][shape])
-                << "step " << step << " side " << side << " shape " << shape;
         }
     }
 }
