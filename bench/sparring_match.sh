@@ -9,7 +9,9 @@
 # 4 and no clock), or "brain:PATH" (another pbrain-quillfen under the same clock, to compare two
 # versions). The openings are the sparring set, each played with both colours, in order,
 # so a match of N games covers the first N/2 openings. SPARRING_BUILD points at the directory
-# that /work/shared/sparring/build.sh filled (default /work/sparring-build).
+# that /work/shared/sparring/build.sh filled (default /work/sparring-build). SPARRING_CONCURRENCY
+# plays that many games at once (default 1); only for two brains on an otherwise idle machine,
+# since each game then has a core of its own only while nothing else runs.
 set -eu
 brain=$(realpath "$1"); opponent=$2; games=$3; seconds=$4
 out=${5:-$(mktemp -d /tmp/sparring.XXXXXX)}
@@ -42,7 +44,7 @@ esac
 # shellcheck disable=SC2086
 "$cli" -engine name=quillfen cmd="$brain" tc=100000/"$seconds" \
        -engine $other \
-       -rule 0 -boardsize 15 -games "$games" -repeat -concurrency 1 -drawafter 225 \
+       -rule 0 -boardsize 15 -games "$games" -repeat -concurrency "${SPARRING_CONCURRENCY:-1}" -drawafter 225 \
        -openings file="$openings" type=offset order=sequential \
        -pgn "$out/match.pgn" -sgf "$out/match.sgf" -msg "$out/match.msg.txt" \
        >"$out/cli.log" 2>&1 || true
