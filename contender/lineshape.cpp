@@ -80,4 +80,31 @@ std::array<Shape, WINDOW_KEYS> BuildTable() {
 
 const std::array<Shape, WINDOW_KEYS> SHAPE_OF_KEY = BuildTable();
 
+namespace {
+
+// Read from the one-side table, which must be built first: it is defined above in this file.
+std::array<std::array<Shape, 2>, BOTH_SIDES_KEYS> BuildBothSidesTable() {
+    std::array<std::array<Shape, 2>, BOTH_SIDES_KEYS> table{};
+    for (int key = 0; key < BOTH_SIDES_KEYS; ++key) {
+        std::array<int, 2> sideKeys{};
+        for (int place = 0; place < 8; ++place) {
+            const auto occupant = static_cast<Occupant>((key >> (2 * place)) & 3);
+            for (int side = 0; side < 2; ++side) {
+                const Occupant own = side == 0 ? Occupant::Side0 : Occupant::Side1;
+                const Neighbour digit = occupant == Occupant::Empty ? Neighbour::Empty
+                                        : occupant == own           ? Neighbour::Own
+                                                                    : Neighbour::Blocked;
+                sideKeys[side] += static_cast<int>(digit) * POW3[place];
+            }
+        }
+        table[key] = {SHAPE_OF_KEY[sideKeys[0]], SHAPE_OF_KEY[sideKeys[1]]};
+    }
+    return table;
+}
+
+}  // namespace
+
+const std::array<std::array<Shape, 2>, BOTH_SIDES_KEYS> SHAPES_OF_BOTH_SIDES_KEY =
+    BuildBothSidesTable();
+
 }  // namespace contender

@@ -38,4 +38,17 @@ inline Shape ShapeOfKey(int key) {
     return SHAPE_OF_KEY[key];
 }
 
+// The same window for both sides at once, as the board keeps it: two bits a neighbour, nearest
+// points first on each side as above, one key change per stone instead of one per side.
+enum class Occupant : std::uint8_t { Empty = 0, Side0 = 1, Side1 = 2, Wall = 3 };
+inline constexpr int BOTH_SIDES_KEYS = 1 << 16;
+inline constexpr int BitPlace(int offset) {
+    return 2 * DigitPlace(offset);
+}
+// The shape for side 0 and for side 1 of every two-bit key.
+extern const std::array<std::array<Shape, 2>, BOTH_SIDES_KEYS> SHAPES_OF_BOTH_SIDES_KEY;
+inline const std::array<Shape, 2>& ShapesOfBothSidesKey(int key) {
+    return SHAPES_OF_BOTH_SIDES_KEY[key];
+}
+
 }  // namespace contender

@@ -160,17 +160,16 @@ void CThreatBoard::Clear() {
     m_nToMove = 0;
     for (int p : INTERIOR) {
         for (int line = 0; line < 4; ++line) {
-            for (int side = 0; side < 2; ++side) {
-                int key = 0;
-                for (int offset = -4; offset <= 4; ++offset) {
-                    if (offset == 0) continue;
-                    if (m_cells[p + offset * LINE_STEP[line]] == Cell::Wall) {
-                        key += static_cast<int>(Neighbour::Blocked) * POW3[DigitPlace(offset)];
-                    }
+            int key = 0;
+            for (int offset = -4; offset <= 4; ++offset) {
+                if (offset == 0) continue;
+                if (m_cells[p + offset * LINE_STEP[line]] == Cell::Wall) {
+                    key += static_cast<int>(Occupant::Wall) << BitPlace(offset);
                 }
-                m_keys[p][side][line] = static_cast<std::uint16_t>(key);
-                m_shapes[p][side][line] = ShapeOfKey(key);
             }
+            m_keys[p][line] = static_cast<std::uint16_t>(key);
+            const auto& shapes = ShapesOfBothSidesKey(key);
+            for (int side = 0; side < 2; ++side) m_shapes[p][side][line] = shapes[side];
         }
         for (int side = 0; side < 2; ++side) {
             Summarise(p, side);
@@ -210,25 +209,24 @@ void CThreatBoard::Place(int point, Cell cell) {
         }
     }
     m_cells[point] = cell;
-    const int sign = placing ? 1 : -1;
+    // The stone's two bits in its neighbours' keys; Side0 and Side1 are 1 and 2, as Cell.
+    const int occupant = colour + 1;
     for (int line = 0; line < 4; ++line) {
         const int step = LINE_STEP[line];
         for (int dir = -1; dir <= 1; dir += 2) {
             for (int k = 1; k <= 4; ++k) {
                 const int q = point + dir * k * step;
                 if (m_cells[q] == Cell::Wall) break;
-                const int place = DigitPlace(-dir * k);
-                const bool empty = m_cells[q] == Cell::Empty;
+                const int change = occupant << BitPlace(-dir * k);
+                std::uint16_t& key = m_keys[q][line];
+                key = static_cast<std::uint16_t>(placing ? key + change : key - change);
+                if (m_cells[q] != Cell::Empty) continue;
+                // Most stones change a distant point's key but not its shape: then its
+                // summary stands as it is.
+                const auto& shapes = ShapesOfBothSidesKey(key);
                 for (int side = 0; side < 2; ++side) {
-                    const int digit = side == colour ? 1 : 2;
-                    m_keys[q][side][line] = static_cast<std::uint16_t>(m_keys[q][side][line] +
-                                                                       sign * digit * POW3[place]);
-                    if (!empty) continue;
-                    // Most stones change a distant point's key but not its shape: then its
-                    // summary stands as it is.
-                    const Shape shape = ShapeOfKey(m_keys[q][side][line]);
-                    if (shape == m_shapes[q][side][line]) continue;
-                    m_shapes[q][side][line] = shape;
+                    if (shapes[side] == m_shapes[q][side][line]) continue;
+                    m_shapes[q][side][line] = shapes[side];
                     Resummarise(q, side);
                 }
             }
@@ -237,7 +235,7 @@ void CThreatBoard::Place(int point, Cell cell) {
     if (!placing) {
         for (int side = 0; side < 2; ++side) {
             for (int line = 0; line < 4; ++line) {
-                m_shapes[point][side][line] = ShapeOfKey(m_keys[point][side][line]);
+                m_shapes[point][side][line] = ShapesOfBothSidesKey(m_keys[point][line])[side];
             }
             Summarise(point, side);
             Tally(point, side, 1);
@@ -246,7 +244,7 @@ void CThreatBoard::Place(int point, Cell cell) {
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
             m_near[point + dy * STRIDE + dx] =
-                static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + sign);
+                static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + (placing ? 1 : -1));
         }
     }
 }

@@ -105,7 +105,8 @@ private:
     void Place(int point, Cell cell);
 
     std::array<Cell, GRID> m_cells{};
-    std::array<std::array<std::array<std::uint16_t, 4>, 2>, GRID> m_keys{};
+    // Per point and line: its eight neighbours for both sides at once (see ShapesOfBothSidesKey).
+    std::array<std::array<std::uint16_t, 4>, GRID> m_keys{};
     std::array<std::array<std::array<Shape, 4>, 2>, GRID> m_shapes{};
     std::array<std::array<Level, 2>, GRID> m_levels{};
     std::array<std::array<std::int16_t, 2>, GRID> m_values{};
