@@ -112,10 +112,11 @@ std::array<Summary, COMBINATIONS> BuildSummaries() {
 }
 const std::array<Summary, COMBINATIONS> SUMMARIES = BuildSummaries();
 
-const Summary& SummaryOf(const std::array<Shape, 4>& shapes) {
-    return SUMMARIES[static_cast<int>(shapes[0]) + SHAPES * static_cast<int>(shapes[1]) +
-                     SHAPES * SHAPES * static_cast<int>(shapes[2]) +
-                     SHAPES * SHAPES * SHAPES * static_cast<int>(shapes[3])];
+std::uint16_t SummaryIndex(const std::array<Shape, 4>& shapes) {
+    return static_cast<std::uint16_t>(static_cast<int>(shapes[0]) +
+                                      SHAPES * static_cast<int>(shapes[1]) +
+                                      SHAPES * SHAPES * static_cast<int>(shapes[2]) +
+                                      SHAPES * SHAPES * SHAPES * static_cast<int>(shapes[3]));
 }
 
 }  // namespace
@@ -179,26 +180,38 @@ void CThreatBoard::Clear() {
 }
 
 void CThreatBoard::Summarise(int point, int side) {
-    const Summary& summary = SummaryOf(m_shapes[point][side]);
+    m_summaries[point][side] = SummaryIndex(m_shapes[point][side]);
+    const Summary& summary = SUMMARIES[m_summaries[point][side]];
     m_levels[point][side] = summary.level;
     m_values[point][side] = summary.value;
-    m_pointWorth[point][side] = summary.worth;
 }
-
 void CThreatBoard::Tally(int point, int side, int sign) {
-    m_levelCounts[side][static_cast<int>(m_levels[point][side])] += sign;
-    m_shapeWorth[side][0] += sign * m_pointWorth[point][side][0];
-    m_shapeWorth[side][1] += sign * m_pointWorth[point][side][1];
+    const Summary& summary = SUMMARIES[m_summaries[point][side]];
+    m_levelCounts[side][static_cast<int>(summary.level)] += sign;
+    m_shapeWorth[side][0] += sign * summary.worth[0];
+    m_shapeWorth[side][1] += sign * summary.worth[1];
 }
-
-void CThreatBoard::Resummarise(int point, int side) {
+void CThreatBoard::Reshape(int point, int side, int line, Shape shape) {
     // Only empty points count, and only theirs are kept: an occupied point is summarised again
-    // when its stone is taken back.
-    Tally(point, side, -1);
-    Summarise(point, side);
-    Tally(point, side, 1);
+    // when its stone is taken back. The summary's index has the shape as its digit of the line,
+    // so it moves by the difference; the sums take only what changed.
+    constexpr std::array<int, 4> DIGIT = {1, SHAPES, SHAPES * SHAPES, SHAPES * SHAPES * SHAPES};
+    std::uint16_t& index = m_summaries[point][side];
+    const Summary& was = SUMMARIES[index];
+    index = static_cast<std::uint16_t>(
+        index + (static_cast<int>(shape) - static_cast<int>(m_shapes[point][side][line])) *
+                    DIGIT[line]);
+    m_shapes[point][side][line] = shape;
+    const Summary& now = SUMMARIES[index];
+    if (now.level != was.level) {
+        --m_levelCounts[side][static_cast<int>(was.level)];
+        ++m_levelCounts[side][static_cast<int>(now.level)];
+        m_levels[point][side] = now.level;
+    }
+    m_values[point][side] = now.value;
+    m_shapeWorth[side][0] += now.worth[0] - was.worth[0];
+    m_shapeWorth[side][1] += now.worth[1] - was.worth[1];
 }
-
 void CThreatBoard::Place(int point, Cell cell) {
     // The stone's own point leaves or rejoins the sums of empty points.
     const bool placing = cell != Cell::Empty;
@@ -225,9 +238,7 @@ void CThreatBoard::Place(int point, Cell cell) {
                 // summary stands as it is.
                 const auto& shapes = ShapesOfBothSidesKey(key);
                 for (int side = 0; side < 2; ++side) {
-                    if (shapes[side] == m_shapes[q][side][line]) continue;
-                    m_shapes[q][side][line] = shapes[side];
-                    Resummarise(q, side);
+                    if (shapes[side] != m_shapes[q][side][line]) Reshape(q, side, line, shapes[side]);
                 }
             }
         }

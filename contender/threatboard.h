@@ -87,11 +87,12 @@ public:
     int AnyFivePoint(int side) const;
 
 private:
-    // A point's level, value and worth from its shapes; and their share of the sums added
-    // (sign 1) or taken out (sign -1).
+    // A point's summary (level, value and worth) from its shapes; and its share of the sums
+    // added (sign 1) or taken out (sign -1).
     void Summarise(int point, int side);
     void Tally(int point, int side, int sign);
-    void Resummarise(int point, int side);
+    // One line's shape of an empty point changed: its summary and the sums follow.
+    void Reshape(int point, int side, int line, Shape shape);
     // The rectangle of points within four of a stone, clipped to the board; empty (first past
     // last) before the first stone.
     struct Span {
@@ -110,8 +111,8 @@ private:
     std::array<std::array<std::array<Shape, 4>, 2>, GRID> m_shapes{};
     std::array<std::array<Level, 2>, GRID> m_levels{};
     std::array<std::array<std::int16_t, 2>, GRID> m_values{};
-    // Per point and side: the worth of its four shapes to the side to move and to the other.
-    std::array<std::array<std::array<std::int16_t, 2>, 2>, GRID> m_pointWorth{};
+    // Per point and side: the four shapes as digits of base 9, the index of their summary.
+    std::array<std::array<std::uint16_t, 2>, GRID> m_summaries{};
     std::array<std::uint8_t, GRID> m_near{};
     std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
     std::array<std::array<int, 2>, 2> m_shapeWorth{};
