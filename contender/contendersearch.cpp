@@ -39,6 +39,10 @@ constexpr int NULL_MOVE_MIN_DEPTH = 3;
 // A quiet position this far above beta near the leaves is not searched further.
 constexpr int STATIC_MARGIN_PER_DEPTH = 140;
 constexpr int STATIC_CUT_MAX_DEPTH = 2;
+// A move that makes an open three or more leaves the opponent a few answers at most: the line it
+// starts costs no depth, so attacks and defences are followed further than quiet play. Only
+// within this many times the iteration's depth from the root, which keeps the tree finite.
+constexpr int FORCING_EXTENSION_REACH = 2;
 
 // Root proofs: generous at the root of each move, where they settle the game.
 constexpr int ROOT_VCF_FOURS = 20;
@@ -333,10 +337,13 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
     for (int p : list) {
         const bool tactical = m_board.LevelAt(p, me) >= Level::OpenThree ||
                               m_board.LevelAt(p, other) >= Level::OpenThree;
+        const bool forcing = m_board.LevelAt(p, me) >= Level::OpenThree &&
+                             ply < FORCING_EXTENSION_REACH * m_nRootDepth;
+        const int next = forcing ? depth : depth - 1;
         m_board.Play(p);
         int value;
         if (index == 0) {
-            value = -Pvs(depth - 1, -beta, -alpha, ply + 1, pvNode);
+            value = -Pvs(next, -beta, -alpha, ply + 1, pvNode);
         } else {
             // Late quiet moves are first searched less deeply; one that surprises, again in full.
             int reduction = 0;
@@ -344,12 +351,12 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
                 reduction = LateMoveReduction(depth, index) - (pvNode ? 1 : 0);
                 reduction = std::clamp(reduction, 1, depth - 2);
             }
-            value = -Pvs(depth - 1 - reduction, -alpha - 1, -alpha, ply + 1, false);
+            value = -Pvs(next - reduction, -alpha - 1, -alpha, ply + 1, false);
             if (value > alpha && reduction > 0) {
-                value = -Pvs(depth - 1, -alpha - 1, -alpha, ply + 1, false);
+                value = -Pvs(next, -alpha - 1, -alpha, ply + 1, false);
             }
             if (value > alpha && value < beta && pvNode) {
-                value = -Pvs(depth - 1, -beta, -alpha, ply + 1, true);
+                value = -Pvs(next, -beta, -alpha, ply + 1, true);
             }
         }
         m_board.Undo();
@@ -594,6 +601,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     SteadyClock::duration lastDepthTook{0};
     int cutDepth = 0;  // a depth cut short (clock, stop or node limit) whose move was kept
     for (int depth = 1; depth <= limits.maxDepth; ++depth) {
+        m_nRootDepth = depth;
         const auto depthStarted = SteadyClock::now();
         if (depth > 1 && depthStarted >= limits.softDeadline) break;
         // A depth takes a few times the one before; one sure to be cut off is not begun when

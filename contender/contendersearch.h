@@ -118,6 +118,7 @@ private:
     std::uint64_t m_nNodes = 0;
     bool m_bAborted = false;
     int m_nRootBest = -1;
+    int m_nRootDepth = 1;  // the depth of the iteration under way
 };
 
 }  // namespace contender
