@@ -323,8 +323,16 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         }
     }
 
+    // Every candidate, best first; only the first `width` are searched unless all of them lose
+    // by force. Then the opponent has a win that only a move ordered lower may stop (most often
+    // a win by fours, whose defences look like quiet moves), and claiming the loss without
+    // trying them would be wrong: the rest are searched until one holds.
     std::vector<int>& moves = m_moveLists[ply];
-    GenerateMoves(moves, ply, ttMove, QuietWidth(depth));
+    GenerateMoves(moves, ply, ttMove, SIZE * SIZE);
+    // Answers to a threat are all searched: they are few, and leaving one out could lose.
+    const std::size_t width = m_board.CountAtLeast(other, Level::FourThree) > 0
+                                  ? moves.size()
+                                  : QuietWidth(depth);
     if (moves.empty()) {
         // Nothing stops the opponent's threat: it wins in a few moves.
         return -(WIN_SCORE - ply - 4);
@@ -335,6 +343,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
     int bestMove = list.front();
     int index = 0;
     for (int p : list) {
+        if (static_cast<std::size_t>(index) >= width && best > -PROVEN_SCORE) break;
         const bool tactical = m_board.LevelAt(p, me) >= Level::OpenThree ||
                               m_board.LevelAt(p, other) >= Level::OpenThree;
         const bool forcing = m_board.LevelAt(p, me) >= Level::OpenThree &&

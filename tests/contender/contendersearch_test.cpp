@@ -129,6 +129,26 @@ TEST(ContenderSearch, AProvenWinIsPlayedAtOnce) {
     }
 }
 
+TEST(ContenderSearch, NoWinIsClaimedThatALateDefenceStops) {
+    const Position& c = contender_positions::REAL_GAME_LATE_DEFENCE;
+    const Point threat{3, 10}, defence{3, 9};
+    // The facts, by brute force: after 3,10 black wins by fours unless stopped, and white's 3,9
+    // stops it.
+    brute::Grid grid = GridOf(c);
+    grid[IndexOf(threat)] = 'x';
+    EXPECT_TRUE(brute::WinsByFours(grid, 'x', 8));
+    grid[IndexOf(defence)] = 'o';
+    EXPECT_FALSE(brute::WinsByFours(grid, 'x', 8));
+    // So the search, which searches only the first few quiet moves of a node, must not call
+    // 3,10 a proven win when those few all lose.
+    for (int depth = 1; depth <= 4; ++depth) {
+        CContenderSearch search;
+        const ThinkReport report = ThinkAbout(search, GridOf(c), depth);
+        const bool threatPlayed = report.move.x == threat.x && report.move.y == threat.y;
+        EXPECT_FALSE(threatPlayed && report.value > PROVEN_SCORE) << "depth " << depth;
+    }
+}
+
 TEST(ContenderSearchTable, KeepsToTheMemoryItIsGiven) {
     constexpr std::size_t DEFAULT = std::size_t{1} << 20;
     constexpr std::size_t SMALLEST = std::size_t{1} << 12;

@@ -31,6 +31,14 @@ inline const Position REAL_GAME_WHITE_TO_DEFEND = {
     "6,9 8,6 8,9 7,9 6,6 7,6 4,9 5,6",
     "7,7 9,5 8,4 7,5 9,9 7,4 9,6 5,9 4,6"};
 
+// A one-second game against Rapfi, quillfen black, before its 14th move. Black's 3,10 threatens
+// a win by fours, which white's 3,9 stops: a move that looks quiet and comes late in the
+// search's order. Rapfi, playing white, stopped it so and went on to win.
+inline const Position REAL_GAME_LATE_DEFENCE = {
+    "black to move, before 3,10",
+    "7,7 8,9 6,6 7,9 5,7 7,10 9,8 8,10 6,10 5,10 5,9 4,8 10,7",
+    "8,6 6,7 8,8 6,9 7,5 7,8 6,11 6,8 9,10 4,10 5,8 7,11 11,6"};
+
 inline brute::Grid GridOf(const Position& p) {
     return brute::FromLists(p.toMove, p.opponent);
 }
