@@ -161,46 +161,45 @@ std::size_t QuietWidth(int depth) {
 
 }  // namespace
 
-void CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMove,
-                                     std::size_t width) {
+std::size_t CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMove,
+                                            std::size_t width) {
     const int me = m_board.ToMove();
     const int other = 1 - me;
-    moves.clear();
+    m_board.NearPoints(moves);
     const bool threatened = m_board.CountAtLeast(other, Level::FourThree) > 0;
-    if (threatened) {
-        // The opponent wins in two moves unless stopped: only the points of its lines where it
-        // would make a four (every defence of a three lies there), the points that spoil a
-        // four-three's three, and fours of our own can matter.
-        const Level reach = m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Level::Four
-                                                                              : Level::OpenThree;
-        std::vector<int>& near = m_nearScratch;
-        m_board.NearPoints(near);
-        for (int p : near) {
-            bool keep = m_board.LevelAt(p, me) >= Level::Four;
-            for (int line = 0; line < 4 && !keep; ++line) {
-                keep = m_board.ShapeAt(p, other, line) >=
-                       static_cast<Shape>(reach == Level::Four ? Shape::Four : Shape::OpenThree);
-            }
-            if (keep) moves.push_back(p);
+    // The opponent wins in two moves unless stopped: only the points of its lines where it would
+    // make a four (every defence of a three lies there), the points that spoil a four-three's
+    // three, and fours of our own answer it directly.
+    const Level reach = m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Level::Four
+                                                                          : Level::OpenThree;
+    const Shape reachShape = reach == Level::Four ? Shape::Four : Shape::OpenThree;
+    auto answers = [&](int p) {
+        if (m_board.LevelAt(p, me) >= Level::Four) return true;
+        for (int line = 0; line < 4; ++line) {
+            if (m_board.ShapeAt(p, other, line) >= reachShape) return true;
         }
-    } else {
-        m_board.NearPoints(moves);
-    }
+        return false;
+    };
     const auto& killers = m_killers[std::min(ply, MAX_PLY)];
     const auto& history = m_history[me];
     std::vector<std::pair<int, int>>& scored = m_scoredScratch;
     scored.clear();
+    std::size_t nAnswers = 0;
     for (int p : moves) {
         int score = m_board.ValueAt(p, me) * 3 / 2 + m_board.ValueAt(p, other) + history[p] / 64;
         if (p == ttMove) score += 1 << 28;
         else if (p == killers[0]) score += 1 << 20;
         else if (p == killers[1]) score += 1 << 19;
+        if (threatened && answers(p)) {
+            score += 1 << 29;
+            ++nAnswers;
+        }
         scored.emplace_back(-score, p);
     }
     std::sort(scored.begin(), scored.end());
     moves.clear();
     for (const auto& [negScore, p] : scored) moves.push_back(p);
-    if (!threatened && moves.size() > width) moves.resize(width);
+    return threatened ? nAnswers : std::min(width, moves.size());
 }
 
 int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
@@ -229,7 +228,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     alpha = std::max(alpha, best);
     std::vector<int>& moves = m_moveLists[ply];
     if (threatened) {
-        GenerateMoves(moves, ply, -1, QUIET_WIDTH);
+        moves.resize(GenerateMoves(moves, ply, -1, QUIET_WIDTH));
         if (moves.empty()) return -(WIN_SCORE - ply - 4);
     } else {
         m_board.PointsAtLeast(me, Level::Four, moves);
@@ -323,20 +322,14 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         }
     }
 
-    // Every candidate, best first; only the first `width` are searched unless all of them lose
-    // by force. Then the opponent has a win that only a move ordered lower may stop (most often
-    // a win by fours, whose defences look like quiet moves), and claiming the loss without
-    // trying them would be wrong: the rest are searched until one holds.
+    // Every candidate, best first; only the first `width` (or the answers to a threat) are
+    // searched unless all of them lose by force. Then the opponent has a win that only a move
+    // ordered lower may stop: a quiet-looking defence against a win by fours, or a three of our
+    // own whose fours come first. Claiming the loss without trying them would be wrong, so the
+    // rest are searched until one holds.
     std::vector<int>& moves = m_moveLists[ply];
-    GenerateMoves(moves, ply, ttMove, SIZE * SIZE);
-    // Answers to a threat are all searched: they are few, and leaving one out could lose.
-    const std::size_t width = m_board.CountAtLeast(other, Level::FourThree) > 0
-                                  ? moves.size()
-                                  : QuietWidth(depth);
-    if (moves.empty()) {
-        // Nothing stops the opponent's threat: it wins in a few moves.
-        return -(WIN_SCORE - ply - 4);
-    }
+    const std::size_t width = GenerateMoves(moves, ply, ttMove, QuietWidth(depth));
+    if (moves.empty()) return Evaluate();  // no point near any stone: nothing to search
     const std::vector<int>& list = moves;  // each ply has its own list
     const int alphaAtStart = alpha;
     int best = -WIN_SCORE;
@@ -518,7 +511,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
 
     // 2. The opponent's win by fours, were it to move now, limits us to the moves that stop it.
     std::vector<int> rootMoves;
-    GenerateMoves(rootMoves, 0, -1, ROOT_WIDTH);
+    rootMoves.resize(GenerateMoves(rootMoves, 0, -1, ROOT_WIDTH));
     m_board.Pass();
     int theirStart = -1;
     m_solver.SetStop(limits.stop, SoftShare(THEIR_VCF_UNTIL_PERCENT));
@@ -527,7 +520,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     bool defending = false;
     if (theyHaveVcf) {
         std::vector<int> all;
-        GenerateMoves(all, 0, theirStart, ROOT_WIDTH);
+        all.resize(GenerateMoves(all, 0, theirStart, ROOT_WIDTH));
         std::vector<int>& near = m_nearScratch;
         m_board.NearPoints(near);
         for (int p : near) {

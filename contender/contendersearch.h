@@ -87,9 +87,10 @@ private:
     int Pvs(int depth, int alpha, int beta, int ply, bool pvNode);
     int Quiesce(int alpha, int beta, int ply, int foursLeft);
     int Evaluate() const;
-    // Candidate moves of the side to move, best first; restricted to answers when the opponent
-    // threatens to win.
-    void GenerateMoves(std::vector<int>& moves, int ply, int ttMove, std::size_t width);
+    // Candidate moves of the side to move, best first, and how many of them to search: the
+    // first `width`, or when the opponent threatens to win, its answers, which come first. The
+    // rest follow, for a node whose searched moves all lose by force.
+    std::size_t GenerateMoves(std::vector<int>& moves, int ply, int ttMove, std::size_t width);
     bool TimeUp();
     // The moment percent of the time from the start to the soft limit has passed; never past the
     // hard limit.
