@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cpu_measure.h"
 #include "eveluation.h"
 #include "movegenerator.h"
 #include "negascout_tt_hh.h"
@@ -24,18 +25,6 @@ namespace {
 
 std::int64_t FixedSeconds() {
     return 1700000000;
-}
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 void RunDepth(int depth, const std::string& only) {

@@ -170,9 +170,9 @@ std::size_t CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, in
     // The opponent wins in two moves unless stopped: only the points of its lines where it would
     // make a four (every defence of a three lies there), the points that spoil a four-three's
     // three, and fours of our own answer it directly.
-    const Level reach = m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Level::Four
-                                                                          : Level::OpenThree;
-    const Shape reachShape = reach == Level::Four ? Shape::Four : Shape::OpenThree;
+    const Shape reachShape = !threatened ? Shape::None
+                             : m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Shape::Four
+                                                                                : Shape::OpenThree;
     auto answers = [&](int p) {
         if (m_board.LevelAt(p, me) >= Level::Four) return true;
         for (int line = 0; line < 4; ++line) {

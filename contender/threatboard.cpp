@@ -112,11 +112,15 @@ std::array<Summary, COMBINATIONS> BuildSummaries() {
 }
 const std::array<Summary, COMBINATIONS> SUMMARIES = BuildSummaries();
 
+// A summary's index has each line's shape as one digit of base 9.
+constexpr std::array<int, 4> SUMMARY_DIGIT = {1, SHAPES, SHAPES * SHAPES, SHAPES * SHAPES * SHAPES};
+
 std::uint16_t SummaryIndex(const std::array<Shape, 4>& shapes) {
-    return static_cast<std::uint16_t>(static_cast<int>(shapes[0]) +
-                                      SHAPES * static_cast<int>(shapes[1]) +
-                                      SHAPES * SHAPES * static_cast<int>(shapes[2]) +
-                                      SHAPES * SHAPES * SHAPES * static_cast<int>(shapes[3]));
+    int index = 0;
+    for (int line = 0; line < 4; ++line) {
+        index += static_cast<int>(shapes[line]) * SUMMARY_DIGIT[line];
+    }
+    return static_cast<std::uint16_t>(index);
 }
 
 }  // namespace
@@ -185,22 +189,23 @@ void CThreatBoard::Summarise(int point, int side) {
     m_levels[point][side] = summary.level;
     m_values[point][side] = summary.value;
 }
+
 void CThreatBoard::Tally(int point, int side, int sign) {
     const Summary& summary = SUMMARIES[m_summaries[point][side]];
     m_levelCounts[side][static_cast<int>(summary.level)] += sign;
     m_shapeWorth[side][0] += sign * summary.worth[0];
     m_shapeWorth[side][1] += sign * summary.worth[1];
 }
+
 void CThreatBoard::Reshape(int point, int side, int line, Shape shape) {
     // Only empty points count, and only theirs are kept: an occupied point is summarised again
     // when its stone is taken back. The summary's index has the shape as its digit of the line,
     // so it moves by the difference; the sums take only what changed.
-    constexpr std::array<int, 4> DIGIT = {1, SHAPES, SHAPES * SHAPES, SHAPES * SHAPES * SHAPES};
     std::uint16_t& index = m_summaries[point][side];
     const Summary& was = SUMMARIES[index];
     index = static_cast<std::uint16_t>(
         index + (static_cast<int>(shape) - static_cast<int>(m_shapes[point][side][line])) *
-                    DIGIT[line]);
+                    SUMMARY_DIGIT[line]);
     m_shapes[point][side][line] = shape;
     const Summary& now = SUMMARIES[index];
     if (now.level != was.level) {
@@ -212,6 +217,7 @@ void CThreatBoard::Reshape(int point, int side, int line, Shape shape) {
     m_shapeWorth[side][0] += now.worth[0] - was.worth[0];
     m_shapeWorth[side][1] += now.worth[1] - was.worth[1];
 }
+
 void CThreatBoard::Place(int point, Cell cell) {
     // The stone's own point leaves or rejoins the sums of empty points.
     const bool placing = cell != Cell::Empty;
@@ -238,7 +244,9 @@ void CThreatBoard::Place(int point, Cell cell) {
                 // summary stands as it is.
                 const auto& shapes = ShapesOfBothSidesKey(key);
                 for (int side = 0; side < 2; ++side) {
-                    if (shapes[side] != m_shapes[q][side][line]) Reshape(q, side, line, shapes[side]);
+                    if (shapes[side] != m_shapes[q][side][line]) {
+                        Reshape(q, side, line, shapes[side]);
+                    }
                 }
             }
         }

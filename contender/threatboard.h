@@ -109,6 +109,7 @@ private:
     // Per point and line: its eight neighbours for both sides at once (see ShapesOfBothSidesKey).
     std::array<std::array<std::uint16_t, 4>, GRID> m_keys{};
     std::array<std::array<std::array<Shape, 4>, 2>, GRID> m_shapes{};
+    // Each point's level and value, copied from its summary: the scans read them for every point.
     std::array<std::array<Level, 2>, GRID> m_levels{};
     std::array<std::array<std::int16_t, 2>, GRID> m_values{};
     // Per point and side: the four shapes as digits of base 9, the index of their summary.
