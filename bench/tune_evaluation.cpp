@@ -1,7 +1,13 @@
 // Fits the brain's evaluation weights to the results of recorded games (logistic regression of
-// the result on the evaluation's own counts), and prints them for contender/evaluation.cpp.
+// the result on the evaluation's own counts), and prints them for contender/evaluation.h (the
+// base weights) and contender/comboweights.cpp (the combinations of shapes on one point).
 //
 //   quillfen_tune_evaluation GAMES.sgf [MORE.sgf ...]
+//
+// TUNE_STEPS (3000), TUNE_PULL (1e-7) and TUNE_COMBO_PULL (1e-7) set the steps of the fit and
+// how hard the base weights and the combinations are pulled toward where they started. A fit
+// starts from the weights the tool was built with; fitted from the combinations at none, the
+// scale below stays the one of the shapes alone.
 //
 // The games are c-gomoku-cli SGF records. Every position after the opening where the static
 // score is what the search would use (no five or open four for the side to move, no four-three
@@ -14,6 +20,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "adam.h"
@@ -24,10 +31,19 @@ using namespace contender;
 
 namespace {
 
+// A position's features that are not zero (most combinations are absent from any one board).
 struct Sample {
-    EvalFeatures features;
+    std::vector<std::pair<int, int>> features;  // feature, count
     double result;  // for the side to move: 1 won, 0 lost, 0.5 drawn
 };
+
+std::vector<std::pair<int, int>> NonZero(const EvalFeatures& f) {
+    std::vector<std::pair<int, int>> nonZero;
+    for (int i = 0; i < EVAL_FEATURES; ++i) {
+        if (f[i] != 0) nonZero.emplace_back(i, f[i]);
+    }
+    return nonZero;
+}
 
 bool ScoreIsUsed(const CThreatBoard& board) {
     const int me = board.ToMove();
@@ -43,14 +59,14 @@ std::vector<Sample> SamplesOf(const RecordedGame& game) {
         board.Play(game.points[i]);
         if (static_cast<int>(i) + 1 < game.openingMoves || !ScoreIsUsed(board)) continue;
         const double black = game.blackResult;
-        samples.push_back({CollectFeatures(board), board.ToMove() == 0 ? black : 1.0 - black});
+        samples.push_back({NonZero(CollectFeatures(board)), board.ToMove() == 0 ? black : 1.0 - black});
     }
     return samples;
 }
 
-double Score(const EvalFeatures& f, const std::vector<double>& w) {
+double Score(const std::vector<std::pair<int, int>>& f, const std::vector<double>& w) {
     double s = 0;
-    for (int i = 0; i < EVAL_FEATURES; ++i) s += f[i] * w[i];
+    for (const auto& [i, count] : f) s += count * w[i];
     return s;
 }
 
@@ -81,9 +97,10 @@ double FitScale(const std::vector<Sample>& samples, const std::vector<double>& w
 }
 
 // Adam on the whole set, with a pull toward the starting weights so that features that are
-// rare in the games keep their hand-set worth.
+// rare in the games keep their hand-set worth; the combinations, many of them rare, are pulled
+// harder (comboPull), toward the worth their shapes have alone.
 std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> w, double scale,
-                        double pull, int steps) {
+                        double pull, double comboPull, int steps) {
     const std::vector<double> start = w;
     CAdam adam(w.size());
     for (int t = 1; t <= steps; ++t) {
@@ -92,10 +109,11 @@ std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> 
         std::vector<double> grad(w.size());
         for (const Sample& s : samples) {
             const double err = Sigmoid(scale * Score(s.features, w)) - s.result;
-            for (int i = 0; i < EVAL_FEATURES; ++i) grad[i] += err * scale * s.features[i];
+            for (const auto& [i, count] : s.features) grad[i] += err * scale * count;
         }
         for (std::size_t i = 0; i < w.size(); ++i) {
-            grad[i] = grad[i] / static_cast<double>(samples.size()) + 2 * pull * (w[i] - start[i]);
+            const double toward = i < BASE_FEATURES ? pull : comboPull;
+            grad[i] = grad[i] / static_cast<double>(samples.size()) + 2 * toward * (w[i] - start[i]);
         }
         adam.Step(w, grad, rate);
     }
@@ -116,19 +134,34 @@ int main(int argc, char** argv) {
     std::printf("%d games, %zu positions to fit, %zu held out\n", games, train.size(), held.size());
     if (train.empty() || held.empty()) return 1;
 
-    const std::vector<double> playing(PLAYING_WEIGHTS.begin(), PLAYING_WEIGHTS.end());
+    std::vector<double> playing(EVAL_FEATURES);
+    for (int i = 0; i < EVAL_FEATURES; ++i) playing[i] = PlayingWeight(i);
     const double scale = FitScale(train, playing);
-    const double pull = std::getenv("TUNE_PULL") ? std::atof(std::getenv("TUNE_PULL")) : 1e-7;
-    const int steps = std::getenv("TUNE_STEPS") ? std::atoi(std::getenv("TUNE_STEPS")) : 3000;
-    const std::vector<double> tuned = Fit(train, playing, scale, pull, steps);
+    auto setting = [](const char* name, double fallback) {
+        const char* text = std::getenv(name);
+        return text ? std::atof(text) : fallback;
+    };
+    const double pull = setting("TUNE_PULL", 1e-7);
+    const double comboPull = setting("TUNE_COMBO_PULL", 1e-7);
+    const int steps = static_cast<int>(setting("TUNE_STEPS", 3000));
+    const std::vector<double> tuned = Fit(train, playing, scale, pull, comboPull, steps);
     std::printf("scale %.6f (a score of %.0f is a 3:1 chance)\n", scale, std::log(3.0) / scale);
     std::printf("loss     fitted   held out\n");
     std::printf("playing  %.5f  %.5f\n", Loss(train, playing, scale), Loss(held, playing, scale));
     std::printf("tuned    %.5f  %.5f\n", Loss(train, tuned, scale), Loss(held, tuned, scale));
     std::printf("weights:\n");
-    for (int i = 0; i < EVAL_FEATURES; ++i) {
-        std::printf("%5ld%s", std::lround(tuned[i]), i + 1 < EVAL_FEATURES ? "," : "\n");
+    for (int i = 0; i < BASE_FEATURES; ++i) {
+        std::printf("%5ld%s", std::lround(tuned[i]), i + 1 < BASE_FEATURES ? "," : "\n");
         if (i == 0 || i == 8 || i == 16 || i == 22 || i == 28) std::printf("\n");
+    }
+    // The combinations as comboweights.cpp holds them: to the side to move, then to the other.
+    std::printf("combinations:\n");
+    for (int role = 0; role < 2; ++role) {
+        std::printf("    {");
+        for (int c = 0; c < COMBOS; ++c) {
+            const int feature = role == 0 ? OwnComboFeature(c) : OtherComboFeature(c);
+            std::printf("%ld%s", std::lround(tuned[feature]), c + 1 < COMBOS ? ", " : "},\n");
+        }
     }
     return 0;
 }

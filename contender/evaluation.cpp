@@ -1,6 +1,40 @@
 #include "evaluation.h"
 
+#include <algorithm>
+
 namespace contender {
+
+namespace {
+
+// A combination's id from its shapes sorted from weakest to strongest, as digits of base 9.
+std::array<std::int16_t, SHAPES * SHAPES * SHAPES * SHAPES> NumberCombos() {
+    std::array<std::int16_t, SHAPES * SHAPES * SHAPES * SHAPES> ids{};
+    ids.fill(-1);
+    std::int16_t next = 0;
+    for (int a = 0; a < SHAPES; ++a)
+        for (int b = a; b < SHAPES; ++b)
+            for (int c = b; c < SHAPES; ++c)
+                for (int d = c; d < SHAPES; ++d)
+                    ids[((a * SHAPES + b) * SHAPES + c) * SHAPES + d] = next++;
+    return ids;
+}
+
+}  // namespace
+
+int ComboOf(const std::array<Shape, 4>& shapes) {
+    // Built on first use: the board's own tables, made while the program starts, need it.
+    static const auto ids = NumberCombos();
+    std::array<int, 4> sorted{};
+    for (int i = 0; i < 4; ++i) sorted[i] = static_cast<int>(shapes[i]);
+    std::sort(sorted.begin(), sorted.end());
+    return ids[((sorted[0] * SHAPES + sorted[1]) * SHAPES + sorted[2]) * SHAPES + sorted[3]];
+}
+
+int PlayingWeight(int feature) {
+    if (feature < BASE_FEATURES) return PLAYING_WEIGHTS[feature];
+    const int combo = feature - BASE_FEATURES;
+    return combo < COMBOS ? COMBO_WEIGHTS[0][combo] : COMBO_WEIGHTS[1][combo - COMBOS];
+}
 
 EvalFeatures CollectFeatures(const CThreatBoard& board) {
     const int me = board.ToMove();
@@ -11,11 +45,15 @@ EvalFeatures CollectFeatures(const CThreatBoard& board) {
         for (int x = 0; x < SIZE; ++x) {
             const int p = PointAt(x, y);
             if (!board.IsEmpty(p)) continue;
+            std::array<Shape, 4> own{}, theirs{};
             for (int line = 0; line < 4; ++line) {
-                const Shape own = board.ShapeAt(p, me, line), theirs = board.ShapeAt(p, other, line);
-                if (own != Shape::None) ++f[OwnShapeFeature(own)];
-                if (theirs != Shape::None) ++f[OtherShapeFeature(theirs)];
+                own[line] = board.ShapeAt(p, me, line);
+                theirs[line] = board.ShapeAt(p, other, line);
+                if (own[line] != Shape::None) ++f[OwnShapeFeature(own[line])];
+                if (theirs[line] != Shape::None) ++f[OtherShapeFeature(theirs[line])];
             }
+            ++f[OwnComboFeature(ComboOf(own))];
+            ++f[OtherComboFeature(ComboOf(theirs))];
         }
     }
     for (int l = static_cast<int>(FIRST_EVAL_LEVEL); l <= static_cast<int>(Level::OpenFour); ++l) {

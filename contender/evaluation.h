@@ -1,11 +1,12 @@
 // The static score of a position, for the side to move: a weighted sum of what both sides could
-// make on the empty points (line shapes and whole-point threat levels), a tempo for the side to
-// move and a bonus for a double three nobody can answer. The board keeps the shapes' weighted
-// sums stone by stone and counts the levels, so the score is a handful of additions; the tuning
-// tool in bench/ reads the same terms as plain counts.
+// make on the empty points (line shapes, their combinations on one point, and whole-point threat
+// levels), a tempo for the side to move and a bonus for a double three nobody can answer. The
+// board keeps the points' weighted worth stone by stone and counts the levels, so the score is a
+// handful of additions; the tuning tool in bench/ reads the same terms as plain counts.
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "threatboard.h"
 
@@ -15,13 +16,19 @@ namespace contender {
 inline constexpr int EVAL_SHAPES = 8;
 inline constexpr int EVAL_LEVELS = 6;
 inline constexpr Level FIRST_EVAL_LEVEL = Level::Three;
-inline constexpr int EVAL_FEATURES = 1 + 2 * EVAL_SHAPES + 2 * EVAL_LEVELS + 1;
+inline constexpr int BASE_FEATURES = 1 + 2 * EVAL_SHAPES + 2 * EVAL_LEVELS + 1;
+// A point is also scored by its four lines' shapes taken together, in any order: two twos that
+// cross on one point prepare two threes at once, which the same twos apart do not. There are as
+// many such combinations as ways to pick four of the nine shapes with repeats.
+inline constexpr int COMBOS = 495;
+inline constexpr int EVAL_FEATURES = BASE_FEATURES + 2 * COMBOS;
 
 // Feature order: the tempo (always 1), the side to move's shapes One..Five, the other side's,
 // the side to move's levels Three..OpenFour, the other side's, and the unanswerable double three
-// (1 when the side to move has one and the other side no four to reply with).
+// (1 when the side to move has one and the other side no four to reply with); then how many
+// empty points hold each combination of shapes for the side to move, and for the other side.
 using EvalFeatures = std::array<int, EVAL_FEATURES>;
-using EvalWeights = std::array<int, EVAL_FEATURES>;
+using EvalWeights = std::array<int, BASE_FEATURES>;
 
 inline constexpr int TEMPO_FEATURE = 0;
 inline constexpr int OwnShapeFeature(Shape s) { return static_cast<int>(s); }
@@ -30,7 +37,19 @@ inline constexpr int OwnLevelFeature(Level l) {
     return 1 + 2 * EVAL_SHAPES + static_cast<int>(l) - static_cast<int>(FIRST_EVAL_LEVEL);
 }
 inline constexpr int OtherLevelFeature(Level l) { return OwnLevelFeature(l) + EVAL_LEVELS; }
-inline constexpr int DOUBLE_THREE_FEATURE = EVAL_FEATURES - 1;
+inline constexpr int DOUBLE_THREE_FEATURE = BASE_FEATURES - 1;
+inline constexpr int OwnComboFeature(int combo) { return BASE_FEATURES + combo; }
+inline constexpr int OtherComboFeature(int combo) { return BASE_FEATURES + COMBOS + combo; }
+
+// The combination of a point's four line shapes, 0..COMBOS-1, the same in any order.
+int ComboOf(const std::array<Shape, 4>& shapes);
+
+// Worth of each combination to the side to move [0] and to the other side [1], on top of its
+// shapes' own worth: printed by bench/tune_evaluation.cpp into comboweights.cpp.
+extern const std::array<std::array<std::int16_t, COMBOS>, 2> COMBO_WEIGHTS;
+
+// The playing weight of any feature, combinations included.
+int PlayingWeight(int feature);
 
 // The terms as counts, found by a scan of the board: for fitting and checking, not for the search.
 EvalFeatures CollectFeatures(const CThreatBoard& board);
@@ -38,19 +57,20 @@ EvalFeatures CollectFeatures(const CThreatBoard& board);
 int Evaluate(const CThreatBoard& board);
 
 
-// Fitted by bench/tune_evaluation.cpp to the results of 600 games Rapfi played against itself at
-// 0.1 s a move from random openings (bench/sparring_selfplay.sh), starting from hand-set weights.
+// Fitted by bench/tune_evaluation.cpp, together with the combinations' worth, to the results of
+// 3000 games Rapfi played against itself at 0.1 s a move from random openings
+// (bench/sparring_selfplay.sh), starting from hand-set weights and with the combinations at none.
 // What the games taught: points where the side to move would make an open three or a four are
-// worth twice the hand-set value, the other side's far less (the side to move answers them
+// worth about twice the hand-set value, the other side's far less (the side to move answers them
 // first), and the tempo is small once the threats are counted. Open fours and fives keep their
 // hand-set worth: the search settles such positions itself and never scores them here.
 inline constexpr EvalWeights PLAYING_WEIGHTS = {
-    58,                                   // tempo
-    -4, 5, 7, 3, 81, 85, 120, 500,        // own shapes One..Five
-    4, -4, -2, -32, -23, -69, -120, -500, // other shapes
-    22, 8, 89, 12, 173, 150,              // own levels Three..OpenFour
-    5, -33, -51, -19, -150, 30,           // other levels
-    506,                                  // unanswerable double three
+    50,                                   // tempo
+    -2, -2, 31, 17, 86, 105, 120, 500,    // own shapes One..Five
+    2, -5, -14, -29, -21, -77, -120, -500, // other shapes
+    14, 11, 80, 15, 193, 150,             // own levels Three..OpenFour
+    10, -34, -51, -27, -150, 30,          // other levels
+    512,                                  // unanswerable double three
 };
 
 }  // namespace contender

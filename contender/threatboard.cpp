@@ -106,6 +106,10 @@ std::array<Summary, COMBINATIONS> BuildSummaries() {
             worth[1] =
                 static_cast<std::int16_t>(worth[1] + PLAYING_WEIGHTS[OtherShapeFeature(shape)]);
         }
+        const int combo = ComboOf(shapes);
+        for (int role = 0; role < 2; ++role) {
+            worth[role] = static_cast<std::int16_t>(worth[role] + COMBO_WEIGHTS[role][combo]);
+        }
         table[index] = {level, static_cast<std::int16_t>(ValueOf(shapes, level)), worth};
     }
     return table;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <set>
 
 namespace contender {
 namespace {
@@ -12,7 +14,7 @@ namespace {
 int WeighedScan(const CThreatBoard& board) {
     const EvalFeatures f = CollectFeatures(board);
     int value = 0;
-    for (int i = 0; i < EVAL_FEATURES; ++i) value += f[i] * PLAYING_WEIGHTS[i];
+    for (int i = 0; i < EVAL_FEATURES; ++i) value += f[i] * PlayingWeight(i);
     return value;
 }
 
@@ -37,6 +39,33 @@ TEST(Evaluation, KeptStoneByStoneItEqualsTheWeighedCountsOfAScan) {
             ASSERT_EQ(Evaluate(board), WeighedScan(board)) << "game " << game;
         }
     }
+}
+
+TEST(Evaluation, ACombinationOfShapesIsTheSameInAnyOrderAndDiffersOtherwise) {
+    // Every way of giving four lines a shape: the id must not depend on which line holds which
+    // shape, and shapes that differ as a collection must not share an id.
+    std::set<std::array<Shape, 4>> collections;
+    std::array<std::array<Shape, 4>, COMBOS> firstOfId{};
+    std::array<bool, COMBOS> seen{};
+    for (int index = 0; index < SHAPES * SHAPES * SHAPES * SHAPES; ++index) {
+        std::array<Shape, 4> shapes{};
+        for (int line = 0, rest = index; line < 4; ++line, rest /= SHAPES) {
+            shapes[line] = static_cast<Shape>(rest % SHAPES);
+        }
+        const int id = ComboOf(shapes);
+        ASSERT_GE(id, 0);
+        ASSERT_LT(id, COMBOS);
+        std::array<Shape, 4> sorted = shapes;
+        std::sort(sorted.begin(), sorted.end());
+        collections.insert(sorted);
+        if (!seen[id]) {
+            seen[id] = true;
+            firstOfId[id] = sorted;
+        }
+        EXPECT_EQ(firstOfId[id], sorted) << "index " << index;
+    }
+    EXPECT_EQ(collections.size(), static_cast<std::size_t>(COMBOS));
+    EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }));
 }
 
 }  // namespace
