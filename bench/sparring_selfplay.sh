@@ -1,7 +1,7 @@
 #!/bin/sh
 # Games of the sparring Rapfi against itself from random openings, to fit the contender's
-# evaluation to (bench/tune_evaluation.cpp). A benchmark tool, not a test: 600 games at 0.1 s a
-# move take about ten minutes on two cores.
+# evaluation to (bench/tune_evaluation.cpp). A benchmark tool, not a test: 1000 games at 0.1 s a
+# move took about eight minutes on two cores.
 #
 #   bench/sparring_selfplay.sh OUTDIR GAMES SECONDS [CONCURRENCY]
 #
