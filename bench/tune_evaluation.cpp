@@ -59,7 +59,8 @@ std::vector<Sample> SamplesOf(const RecordedGame& game) {
         board.Play(game.points[i]);
         if (static_cast<int>(i) + 1 < game.openingMoves || !ScoreIsUsed(board)) continue;
         const double black = game.blackResult;
-        samples.push_back({NonZero(CollectFeatures(board)), board.ToMove() == 0 ? black : 1.0 - black});
+        samples.push_back(
+            {NonZero(CollectFeatures(board)), board.ToMove() == 0 ? black : 1.0 - black});
     }
     return samples;
 }
@@ -97,8 +98,8 @@ double FitScale(const std::vector<Sample>& samples, const std::vector<double>& w
 }
 
 // Adam on the whole set, with a pull toward the starting weights so that features that are
-// rare in the games keep their hand-set worth; the combinations, many of them rare, are pulled
-// harder (comboPull), toward the worth their shapes have alone.
+// rare in the games keep their hand-set worth; the combinations, many of them rare, have a pull
+// of their own (comboPull).
 std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> w, double scale,
                         double pull, double comboPull, int steps) {
     const std::vector<double> start = w;
@@ -113,7 +114,8 @@ std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> 
         }
         for (std::size_t i = 0; i < w.size(); ++i) {
             const double toward = i < BASE_FEATURES ? pull : comboPull;
-            grad[i] = grad[i] / static_cast<double>(samples.size()) + 2 * toward * (w[i] - start[i]);
+            grad[i] = grad[i] / static_cast<double>(samples.size()) +
+                      2 * toward * (w[i] - start[i]);
         }
         adam.Step(w, grad, rate);
     }
