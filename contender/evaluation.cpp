@@ -6,9 +6,12 @@ namespace contender {
 
 namespace {
 
+// Every way of giving four lines a shape, as digits of base 9.
+constexpr int ARRANGEMENTS = SHAPES * SHAPES * SHAPES * SHAPES;
+
 // A combination's id from its shapes sorted from weakest to strongest, as digits of base 9.
-std::array<std::int16_t, SHAPES * SHAPES * SHAPES * SHAPES> NumberCombos() {
-    std::array<std::int16_t, SHAPES * SHAPES * SHAPES * SHAPES> ids{};
+std::array<std::int16_t, ARRANGEMENTS> NumberCombos() {
+    std::array<std::int16_t, ARRANGEMENTS> ids{};
     ids.fill(-1);
     std::int16_t next = 0;
     for (int a = 0; a < SHAPES; ++a)
