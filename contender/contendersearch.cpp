@@ -218,6 +218,20 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
         return value;
     }
     if (m_board.CountAtLeast(me, Level::OpenFour) > 0) return WIN_SCORE - ply - 2;
+    // Fours and answers played in another order meet the same positions again and again: any
+    // result stored for one settles it here, however deep (a quiescence result has depth 0).
+    const std::uint64_t key = m_board.Hash();
+    const Entry* known = Probe(key);
+    if (known) {
+        const int value = FromTable(known->value, ply);
+        if (known->bound == BOUND_EXACT) return value;
+        if (known->bound == BOUND_LOWER && value >= beta) return value;
+        if (known->bound == BOUND_UPPER && value <= alpha) return value;
+    }
+    // A searched depth's entry stays: it is worth more than this one.
+    const bool keepKnown = known && known->depth > 0;
+    const int alphaAtStart = alpha;
+    int bestMove = -1;
 
     // Against an open three or a four-three to come, standing pat would pretend the threat away:
     // the answers are searched instead (they are few).
@@ -247,9 +261,15 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
         if (m_bAborted) return 0;
         if (value > best) {
             best = value;
+            bestMove = p;
             if (value > alpha) alpha = value;
             if (value >= beta) break;
         }
+    }
+    if (!keepKnown) {
+        const int bound =
+            best >= beta ? BOUND_LOWER : best > alphaAtStart ? BOUND_EXACT : BOUND_UPPER;
+        Store(key, 0, best, bound, bestMove, ply);
     }
     return best;
 }
