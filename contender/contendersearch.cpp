@@ -218,18 +218,22 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
         return value;
     }
     if (m_board.CountAtLeast(me, Level::OpenFour) > 0) return WIN_SCORE - ply - 2;
-    // Fours and answers played in another order meet the same positions again and again: any
-    // result stored for one settles it here, however deep (a quiescence result has depth 0).
+    // Fours and answers played in another order meet the same positions again and again. A
+    // result found with at least this allowance settles the position here: a quiescence entry's
+    // depth is its allowance less the full one (0 for the full allowance, negative for less), so
+    // any searched depth qualifies and a result cut short by a smaller allowance never stands in
+    // for a larger one.
+    const int tableDepth = foursLeft - QUIESCENCE_FOURS;
     const std::uint64_t key = m_board.Hash();
     const Entry* known = Probe(key);
-    if (known) {
+    if (known && known->depth >= tableDepth) {
         const int value = FromTable(known->value, ply);
         if (known->bound == BOUND_EXACT) return value;
         if (known->bound == BOUND_LOWER && value >= beta) return value;
         if (known->bound == BOUND_UPPER && value <= alpha) return value;
     }
     // A searched depth's entry stays: it is worth more than this one.
-    const bool keepKnown = known && known->depth > 0;
+    const bool keepKnown = known && known->depth > tableDepth;
     const int alphaAtStart = alpha;
     int bestMove = -1;
 
@@ -269,7 +273,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     if (!keepKnown) {
         const int bound =
             best >= beta ? BOUND_LOWER : best > alphaAtStart ? BOUND_EXACT : BOUND_UPPER;
-        Store(key, 0, best, bound, bestMove, ply);
+        Store(key, tableDepth, best, bound, bestMove, ply);
     }
     return best;
 }
