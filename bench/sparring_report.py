@@ -3,7 +3,8 @@
 MESSAGE line of pbrain-quillfen tells the depth reached, the nodes and the time it thought.
 Prints the median and deepest depth, nodes per second, how moves were found (search or a
 proof), and the slowest moves; the time a move really took, as the runner measured it, is in
-the SGF comments, and the slowest of those is printed too.
+the SGF comments, and the slowest of those is printed too. Last, how the openings played both
+ways split between the engines, and any game that did not end over the board.
 
     bench/sparring_report.py OUTDIR   (the directory bench/sparring_match.sh filled)
 """
@@ -54,3 +55,31 @@ if times:
     print("slowest moves as the runner timed them (ms, game):",
           ", ".join(f"{t} (game {g})" for t, g, _ in times[:5]))
     print(f"median move time {statistics.median(t for t, _, _ in times)} ms over {len(times)} moves")
+
+# Each opening is played twice, colours swapped (games 2k-1 and 2k). When one colour wins both,
+# the pair says nothing about which engine is stronger: only split pairs do. Two versions of the
+# brain against each other split few pairs, so their score moves little even when one is better.
+results = {}
+for line in (out / "cli.log").read_text(errors="replace").splitlines():
+    m = re.search(r"Finished game (\d+) \((\S+) vs (\S+)\): (\S+) \{(.*)", line)
+    if m:
+        black = m[2]
+        won = {"1-0": m[2], "0-1": m[3]}.get(m[4])
+        results[int(m[1])] = (black, won, "five" in m[5] or "board" in m[5])
+pairs = {"one colour won both": 0, "quillfen won both": 0, "quillfen lost both": 0, "other": 0}
+for k in range(1, max(results, default=0), 2):
+    a, b = results.get(k), results.get(k + 1)
+    if not a or not b:
+        continue
+    if a[1] and b[1] and (a[1] == a[0]) == (b[1] == b[0]):
+        pairs["one colour won both"] += 1
+    elif a[1] == b[1] == "quillfen":
+        pairs["quillfen won both"] += 1
+    elif a[1] and b[1] and "quillfen" not in (a[1], b[1]):
+        pairs["quillfen lost both"] += 1
+    else:
+        pairs["other"] += 1
+print("openings played both ways:", ", ".join(f"{k} {v}" for k, v in pairs.items()))
+forfeits = [g for g, r in results.items() if not r[2]]
+if forfeits:
+    print("games not ended over the board:", ", ".join(str(g) for g in sorted(forfeits)))
