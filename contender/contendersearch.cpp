@@ -232,7 +232,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
         if (known->bound == BOUND_LOWER && value >= beta) return value;
         if (known->bound == BOUND_UPPER && value <= alpha) return value;
     }
-    // A searched depth's entry stays: it is worth more than this one.
+    // An entry found with more allowance, or by a searched depth, stays: it is worth more.
     const bool keepKnown = known && known->depth > tableDepth;
     const int alphaAtStart = alpha;
     int bestMove = -1;
