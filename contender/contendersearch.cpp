@@ -59,6 +59,17 @@ constexpr int VCF_DEFENCE_UNTIL_PERCENT = 25;
 constexpr int OWN_VCT_UNTIL_PERCENT = 20;
 constexpr int VCT_DEFENCE_UNTIL_PERCENT = 35;
 
+// Whether a stored result decides the window (alpha, beta), given as value for this ply.
+bool Settles(int bound, int value, int alpha, int beta) {
+    return bound == BOUND_EXACT || (bound == BOUND_LOWER && value >= beta) ||
+           (bound == BOUND_UPPER && value <= alpha);
+}
+
+// What a result says of a node searched with the window (alphaAtStart, beta).
+int BoundOf(int best, int alphaAtStart, int beta) {
+    return best >= beta ? BOUND_LOWER : best > alphaAtStart ? BOUND_EXACT : BOUND_UPPER;
+}
+
 int ToTable(int value, int ply) {
     if (value > PROVEN_SCORE) return value + ply;
     if (value < -PROVEN_SCORE) return value - ply;
@@ -228,9 +239,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     const Entry* known = Probe(key);
     if (known && known->depth >= tableDepth) {
         const int value = FromTable(known->value, ply);
-        if (known->bound == BOUND_EXACT) return value;
-        if (known->bound == BOUND_LOWER && value >= beta) return value;
-        if (known->bound == BOUND_UPPER && value <= alpha) return value;
+        if (Settles(known->bound, value, alpha, beta)) return value;
     }
     // An entry found with more allowance, or by a searched depth, stays: it is worth more.
     const bool keepKnown = known && known->depth > tableDepth;
@@ -271,9 +280,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
         }
     }
     if (!keepKnown) {
-        const int bound =
-            best >= beta ? BOUND_LOWER : best > alphaAtStart ? BOUND_EXACT : BOUND_UPPER;
-        Store(key, tableDepth, best, bound, bestMove, ply);
+        Store(key, tableDepth, best, BoundOf(best, alphaAtStart, beta), bestMove, ply);
     }
     return best;
 }
@@ -304,9 +311,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         ttMove = e->move;
         if (!pvNode && e->depth >= depth) {
             const int value = FromTable(e->value, ply);
-            if (e->bound == BOUND_EXACT) return value;
-            if (e->bound == BOUND_LOWER && value >= beta) return value;
-            if (e->bound == BOUND_UPPER && value <= alpha) return value;
+            if (Settles(e->bound, value, alpha, beta)) return value;
         }
     }
 
@@ -407,8 +412,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
             }
         }
     }
-    const int bound = best >= beta ? BOUND_LOWER : best > alphaAtStart ? BOUND_EXACT : BOUND_UPPER;
-    Store(key, depth, best, bound, bestMove, ply);
+    Store(key, depth, best, BoundOf(best, alphaAtStart, beta), bestMove, ply);
     return best;
 }
 
