@@ -24,22 +24,43 @@ fi
 
 cmake -S "$source_dir" -B "$work_dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$work_dir/build"
+# The build's lines only when it fails: a failing run's log opens with its failures.
+if ! cmake --build "$work_dir/build" >"$work_dir/build.log" 2>&1; then
+  cat "$work_dir/build.log"
+  exit 1
+fi
 
 # A private wine prefix, and one wine server kept up for all the brains the tests start.
 export WINEPREFIX="$work_dir/wineprefix" WINEDEBUG=-all
 wineserver=$(dirname "$wine")/wineserver
 [[ -x "$wineserver" ]] || wineserver=wineserver
-"$wine" cmd /c exit >/dev/null 2>&1 || true  # makes the prefix before the first brain starts
-"$wineserver" -p || true  # already up after the first start: fine
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true  # makes the prefix
+# The server that first start brought up ends as soon as its last client does, and a brain that
+# connects while it is ending dies with "recvmsg: Connection reset by peer". "-p" cannot make a
+# running server persistent, so end that one (or one a killed run left behind), then start one
+# that stays. Its background services start with the next program: start them here too, so
+# that they hold /dev/null open rather than the pipe to the test log, which would never end.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
 trap '"$wineserver" -k || true' EXIT
 
-# A run that passed but skipped a test has not shown that test: report it as skipped.
 log="$work_dir/session.log"
+status=0
 PBRAIN_TEST_LAUNCHER="$wine" \
 PBRAIN_TEST_EXECUTABLE="$work_dir/build/pbrain/pbrain-quillfen.exe" \
   "$pbrain_tests" --gtest_filter='PbrainSession*:*PbrainEngineWiring*:PbrainOpening*:PbrainFullBoard*:PbrainEndOfInput*:*PbrainMalformed*:PbrainSilentLines*:PbrainWithoutClock*:PbrainClock*:PbrainRules*' \
-  2>&1 | tee "$log"
+  >"$log" 2>&1 || status=$?
+# What failed comes first, where a shortened log still shows it; then the whole run.
+if ((status != 0)); then
+  echo "FAILURES (the whole run follows):"
+  grep -e ': Failure$' -e '^wine' -e '^\[  FAILED  \]' -A5 "$log" || true
+  echo "----"
+fi
+cat "$log"
+((status == 0)) || exit "$status"
+# A run that passed but skipped a test has not shown that test: report it as skipped.
 if grep -q '^\[  SKIPPED \]' "$log"; then
   echo "SKIP: a test of the Windows session skipped"
   exit 77
