@@ -5,13 +5,15 @@
 #   bench/sparring_match.sh BRAIN OPPONENT GAMES SECONDS [OUTDIR]
 #
 # BRAIN is the pbrain-quillfen to measure. OPPONENT is "rapfi" (the sparring build's Rapfi,
-# classical evaluation, one thread) or "quillfen-d4" (the same BRAIN as the game plays it: depth
-# 4 and no clock), or "brain:PATH" (another pbrain-quillfen under the same clock, to compare two
-# versions). The openings are the sparring set, each played with both colours, in order,
-# so a match of N games covers the first N/2 openings. SPARRING_BUILD points at the directory
-# that /work/shared/sparring/build.sh filled (default /work/sparring-build). SPARRING_CONCURRENCY
-# plays that many games at once (default 1); only for two brains on an otherwise idle machine,
-# since each game then has a core of its own only while nothing else runs.
+# classical evaluation, one thread), "rapfi:SECONDS" (the same Rapfi on a clock of its own),
+# "quillfen-d4" (the same BRAIN as the game plays it: depth 4 and no clock), or "brain:PATH"
+# (another pbrain-quillfen under the same clock, to compare two versions). The openings are
+# the sparring set (SPARRING_OPENINGS names another file), each played with both colours, in
+# order, so a match of N games covers the first N/2 openings. SPARRING_BUILD points at the
+# directory that /work/shared/sparring/build.sh filled (default /work/sparring-build).
+# SPARRING_CONCURRENCY plays that many games at once (default 1); only for two brains on an
+# otherwise idle machine, since each game then has a core of its own only while nothing else
+# runs.
 set -eu
 brain=$(realpath "$1"); opponent=$2; games=$3; seconds=$4
 out=${5:-$(mktemp -d /tmp/sparring.XXXXXX)}
@@ -24,6 +26,10 @@ cli=$sparring/c-gomoku-cli
 case $opponent in
 rapfi)
     other="name=rapfi cmd=$sparring/pbrain-rapfi tc=100000/$seconds thread=1" ;;
+rapfi:*)
+    # Rapfi on a shorter clock of its own: a partner both versions of the brain can score
+    # against, so that a match tells them apart where one at full strength wins nearly all.
+    other="name=rapfi cmd=$sparring/pbrain-rapfi tc=100000/${opponent#rapfi:} thread=1" ;;
 quillfen-d4)
     # The brain with no clock and depth 4: the manager's time lines never reach it. sed leaves
     # with END, so that the runner sees the engine go.
