@@ -24,12 +24,13 @@ openings=${SPARRING_OPENINGS:-$(dirname "$(realpath "$0")")/../../shared/sparrin
 cli=$sparring/c-gomoku-cli
 
 case $opponent in
-rapfi)
-    other="name=rapfi cmd=$sparring/pbrain-rapfi tc=100000/$seconds thread=1" ;;
-rapfi:*)
-    # Rapfi on a shorter clock of its own: a partner both versions of the brain can score
-    # against, so that a match tells them apart where one at full strength wins nearly all.
-    other="name=rapfi cmd=$sparring/pbrain-rapfi tc=100000/${opponent#rapfi:} thread=1" ;;
+rapfi | rapfi:*)
+    # "rapfi:SECONDS" puts Rapfi on a shorter clock of its own: a partner both versions of the
+    # brain can score against, so that a match tells them apart where one at full strength wins
+    # nearly all.
+    rapfiSeconds=$seconds
+    case $opponent in rapfi:*) rapfiSeconds=${opponent#rapfi:} ;; esac
+    other="name=rapfi cmd=$sparring/pbrain-rapfi tc=100000/$rapfiSeconds thread=1" ;;
 quillfen-d4)
     # The brain with no clock and depth 4: the manager's time lines never reach it. sed leaves
     # with END, so that the runner sees the engine go.

@@ -34,12 +34,13 @@ fi
 export WINEPREFIX="$work_dir/wineprefix" WINEDEBUG=-all
 wineserver=$(dirname "$wine")/wineserver
 [[ -x "$wineserver" ]] || wineserver=wineserver
-"$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true  # makes the prefix
-# The server that first start brought up ends as soon as its last client does, and a brain that
-# connects while it is ending dies with "recvmsg: Connection reset by peer". "-p" cannot make a
-# running server persistent, so end that one (or one a killed run left behind), then start one
-# that stays. Its background services start with the next program: start them here too, so
-# that they hold /dev/null open rather than the pipe to the test log, which would never end.
+# A server that a first wine program brings up ends as soon as its last client does, and a
+# brain that connects while it is ending dies with "recvmsg: Connection reset by peer". "-p"
+# cannot make a running server persistent, so one that stays is started before any program
+# (ending one a killed run left behind). The first program then makes the prefix and starts
+# wine's background services, with /dev/null as their output: they stay up with the server,
+# and holding the pipe to the test log open they would keep it from ever ending.
+mkdir -p "$WINEPREFIX"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
 "$wineserver" -p </dev/null >/dev/null 2>&1
