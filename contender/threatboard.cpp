@@ -201,7 +201,9 @@ void CThreatBoard::Tally(int point, int side, int sign) {
     m_shapeWorth[side][1] += sign * summary.worth[1];
 }
 
-void CThreatBoard::Reshape(int point, int side, int line, Shape shape) {
+// Called some twenty times for every stone put down or taken back: inlined into Place.
+[[gnu::always_inline]] inline void CThreatBoard::Reshape(int point, int side, int line,
+                                                         Shape shape) {
     // Only empty points count, and only theirs are kept: an occupied point is summarised again
     // when its stone is taken back. The summary's index has the shape as its digit of the line,
     // so it moves by the difference; the sums take only what changed.
