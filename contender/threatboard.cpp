@@ -1,6 +1,7 @@
 #include "threatboard.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 #include "evaluation.h"
@@ -136,24 +137,17 @@ std::uint64_t SideKey() {
     return ZobristKeys().side;
 }
 
-// Stones within this distance can give a point a shape of a three or more.
-constexpr int REACH = 4;
-
-template <typename Visit>
-void CThreatBoard::ScanEmpty(bool whole, Visit visit) const {
-    const Span all{0, SIZE - 1, 0, SIZE - 1};
-    const Span& s = whole ? all : Around();
-    for (int y = s.firstY; y <= s.lastY; ++y) {
-        for (int x = s.firstX; x <= s.lastX; ++x) {
-            const int p = PointAt(x, y);
-            if (m_cells[p] == Cell::Empty && visit(p)) return;
-        }
-    }
-}
+// How far from a stone a point counts as near it.
+constexpr int REACH = 2;
+// A stone reaches four points each way on each line, and changes a shape there for either
+// side: at most this many shapes change with it.
+constexpr int MAX_CHANGES_PER_STONE = 4 * 2 * 4 * 2;
 
 CThreatBoard::CThreatBoard() {
     m_moves.reserve(SIZE * SIZE);
     m_spans.reserve(SIZE * SIZE + 1);
+    m_sums.reserve(SIZE * SIZE);
+    m_changes.resize(static_cast<std::size_t>(SIZE * SIZE * MAX_CHANGES_PER_STONE));
     Clear();
 }
 
@@ -162,8 +156,11 @@ void CThreatBoard::Clear() {
     for (int p : INTERIOR) m_cells[p] = Cell::Empty;
     m_near.fill(0);
     m_levelCounts = {};
+    m_levelBits = {};
     m_shapeWorth = {};
     m_moves.clear();
+    m_sums.clear();
+    m_nChanges = 0;
     m_spans.assign(1, Span{0, -1, 0, -1});
     m_hash = 0;
     m_nToMove = 0;
@@ -194,18 +191,27 @@ void CThreatBoard::Summarise(int point, int side) {
     m_values[point][side] = summary.value;
 }
 
+void CThreatBoard::MoveLevelBit(int point, int side, Level from, Level to) {
+    const std::uint64_t bit = std::uint64_t{1} << (point & 63);
+    m_levelBits[side][static_cast<int>(from)][point >> 6] &= ~bit;
+    m_levelBits[side][static_cast<int>(to)][point >> 6] |= bit;
+}
+
 void CThreatBoard::Tally(int point, int side, int sign) {
     const Summary& summary = SUMMARIES[m_summaries[point][side]];
     m_levelCounts[side][static_cast<int>(summary.level)] += sign;
+    std::uint64_t& word = m_levelBits[side][static_cast<int>(summary.level)][point >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (point & 63);
+    word = sign > 0 ? word | bit : word & ~bit;
     m_shapeWorth[side][0] += sign * summary.worth[0];
     m_shapeWorth[side][1] += sign * summary.worth[1];
 }
 
-// Called some twenty times for every stone put down or taken back: inlined into Place.
+// Called some twenty times for every stone put down: inlined into Place.
 [[gnu::always_inline]] inline void CThreatBoard::Reshape(int point, int side, int line,
                                                          Shape shape) {
-    // Only empty points count, and only theirs are kept: an occupied point is summarised again
-    // when its stone is taken back. The summary's index has the shape as its digit of the line,
+    // Only empty points count, and only theirs are kept: an occupied point's stand as they were
+    // when its stone went down, which is right again when it is taken back. The summary's index has the shape as its digit of the line,
     // so it moves by the difference; the sums take only what changed.
     std::uint16_t& index = m_summaries[point][side];
     const Summary& was = SUMMARIES[index];
@@ -218,60 +224,99 @@ void CThreatBoard::Tally(int point, int side, int sign) {
         --m_levelCounts[side][static_cast<int>(was.level)];
         ++m_levelCounts[side][static_cast<int>(now.level)];
         m_levels[point][side] = now.level;
+        MoveLevelBit(point, side, was.level, now.level);
     }
     m_values[point][side] = now.value;
     m_shapeWorth[side][0] += now.worth[0] - was.worth[0];
     m_shapeWorth[side][1] += now.worth[1] - was.worth[1];
 }
 
-void CThreatBoard::Place(int point, Cell cell) {
-    // The stone's own point leaves or rejoins the sums of empty points.
-    const bool placing = cell != Cell::Empty;
-    const int colour = placing ? static_cast<int>(cell) - 1 : static_cast<int>(m_cells[point]) - 1;
-    if (placing) {
-        for (int side = 0; side < 2; ++side) {
-            Tally(point, side, -1);
-        }
-    }
-    m_cells[point] = cell;
-    // The stone's two bits in its neighbours' keys; Side0 and Side1 are 1 and 2, as Cell.
-    const int occupant = colour + 1;
+void CThreatBoard::MoveKeysAndNear(int point, int occupant, bool placing) {
+    // Every point within four of a stone on the board lies inside the padding, so all 32 keys
+    // are written without looking for the wall: the keys of wall points are never read. Loops of
+    // fixed length with one sign, unrolled, cost a fraction of a loop that stops at the wall.
+    const int sign = placing ? 1 : -1;
+#pragma GCC unroll 4
     for (int line = 0; line < 4; ++line) {
         const int step = LINE_STEP[line];
+#pragma GCC unroll 4
+        for (int k = 1; k <= 4; ++k) {
+            std::uint16_t& before = m_keys[point - k * step][line];
+            std::uint16_t& after = m_keys[point + k * step][line];
+            before = static_cast<std::uint16_t>(before + sign * (occupant << BitPlace(k)));
+            after = static_cast<std::uint16_t>(after + sign * (occupant << BitPlace(-k)));
+        }
+    }
+#pragma GCC unroll 5
+    for (int dy = -2; dy <= 2; ++dy) {
+#pragma GCC unroll 5
+        for (int dx = -2; dx <= 2; ++dx) {
+            m_near[point + dy * STRIDE + dx] =
+                static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + sign);
+        }
+    }
+}
+
+void CThreatBoard::Place(int point, Cell cell) {
+    m_sums.push_back({m_levelCounts, m_shapeWorth, m_nChanges});
+    // The stone's own point leaves the sums of empty points; its shapes stay as they are until
+    // it is taken back, when every stone put down after it is gone and they are right again.
+    for (int side = 0; side < 2; ++side) Tally(point, side, -1);
+    m_cells[point] = cell;
+    // The stone's two bits in its neighbours' keys; Side0 and Side1 are 1 and 2, as Cell.
+    const int occupant = static_cast<int>(cell);
+    MoveKeysAndNear(point, occupant, true);
+    // Wall points are never empty: no need to stop at the wall.
+#pragma GCC unroll 4
+    for (int line = 0; line < 4; ++line) {
+        const int step = LINE_STEP[line];
+#pragma GCC unroll 2
         for (int dir = -1; dir <= 1; dir += 2) {
+#pragma GCC unroll 4
             for (int k = 1; k <= 4; ++k) {
                 const int q = point + dir * k * step;
-                if (m_cells[q] == Cell::Wall) break;
-                const int change = occupant << BitPlace(-dir * k);
-                std::uint16_t& key = m_keys[q][line];
-                key = static_cast<std::uint16_t>(placing ? key + change : key - change);
                 if (m_cells[q] != Cell::Empty) continue;
                 // Most stones change a distant point's key but not its shape: then its
                 // summary stands as it is.
-                const auto& shapes = ShapesOfBothSidesKey(key);
+                const auto& shapes = ShapesOfBothSidesKey(m_keys[q][line]);
                 for (int side = 0; side < 2; ++side) {
-                    if (shapes[side] != m_shapes[q][side][line]) {
-                        Reshape(q, side, line, shapes[side]);
-                    }
+                    const Shape was = m_shapes[q][side][line];
+                    if (shapes[side] == was) continue;
+                    m_changes[static_cast<std::size_t>(m_nChanges++)] = {
+                        static_cast<std::int16_t>(q), static_cast<std::uint8_t>(side),
+                        static_cast<std::uint8_t>(line), was, m_summaries[q][side]};
+                    Reshape(q, side, line, shapes[side]);
                 }
             }
         }
     }
-    if (!placing) {
-        for (int side = 0; side < 2; ++side) {
-            for (int line = 0; line < 4; ++line) {
-                m_shapes[point][side][line] = ShapesOfBothSidesKey(m_keys[point][line])[side];
-            }
-            Summarise(point, side);
-            Tally(point, side, 1);
+}
+
+void CThreatBoard::Remove(int point) {
+    const Sums& before = m_sums.back();
+    // Later changes first: one point may have changed on two lines.
+    while (m_nChanges > before.firstChange) {
+        const Change& c = m_changes[static_cast<std::size_t>(--m_nChanges)];
+        m_shapes[c.point][c.side][c.line] = c.shape;
+        m_summaries[c.point][c.side] = c.summary;
+        const Summary& summary = SUMMARIES[c.summary];
+        if (m_levels[c.point][c.side] != summary.level) {
+            MoveLevelBit(c.point, c.side, m_levels[c.point][c.side], summary.level);
         }
+        m_levels[c.point][c.side] = summary.level;
+        m_values[c.point][c.side] = summary.value;
     }
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            m_near[point + dy * STRIDE + dx] =
-                static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + (placing ? 1 : -1));
-        }
+    m_levelCounts = before.levelCounts;
+    m_shapeWorth = before.shapeWorth;
+    m_sums.pop_back();
+    // The point's own level is as it was when the stone went down, and its bit returns.
+    for (int side = 0; side < 2; ++side) {
+        m_levelBits[side][static_cast<int>(m_levels[point][side])][point >> 6] |=
+            std::uint64_t{1} << (point & 63);
     }
+    const int occupant = static_cast<int>(m_cells[point]);
+    m_cells[point] = Cell::Empty;
+    MoveKeysAndNear(point, occupant, false);
 }
 
 void CThreatBoard::Play(int point) {
@@ -295,7 +340,7 @@ void CThreatBoard::Undo() {
     m_spans.pop_back();
     m_nToMove ^= 1;
     m_hash ^= StoneKey(point, m_nToMove) ^ SideKey();
-    Place(point, Cell::Empty);
+    Remove(point);
 }
 
 void CThreatBoard::Pass() {
@@ -315,26 +360,44 @@ int CThreatBoard::CountAtLeast(int side, Level level) const {
 
 void CThreatBoard::NearPoints(std::vector<int>& out) const {
     out.clear();
-    ScanEmpty(false, [&](int p) {
-        if (m_near[p] > 0) out.push_back(p);
-        return false;
-    });
+    const Span& s = Around();
+    for (int y = s.firstY; y <= s.lastY; ++y) {
+        for (int x = s.firstX; x <= s.lastX; ++x) {
+            const int p = PointAt(x, y);
+            if (m_cells[p] == Cell::Empty && m_near[p] > 0) out.push_back(p);
+        }
+    }
+}
+
+template <typename Visit>
+void CThreatBoard::VisitAtLeast(int side, Level level, Visit visit) const {
+    // The counts say how many there are: the walk stops at the last.
+    int left = CountAtLeast(side, level);
+    if (left == 0) return;
+    const auto& bitsOfLevel = m_levelBits[side];
+    for (int word = 0; word < WORDS; ++word) {
+        std::uint64_t bits = 0;
+        for (int l = static_cast<int>(level); l < LEVELS; ++l) bits |= bitsOfLevel[l][word];
+        while (bits != 0) {
+            if (visit(word * 64 + std::countr_zero(bits)) || --left == 0) return;
+            bits &= bits - 1;
+        }
+    }
 }
 
 void CThreatBoard::PointsAtLeast(int side, Level level, std::vector<int>& out) const {
     out.clear();
-    ScanEmpty(level < Level::Three, [&](int p) {
-        if (m_levels[p][side] >= level) out.push_back(p);
+    VisitAtLeast(side, level, [&](int p) {
+        out.push_back(p);
         return false;
     });
 }
 
 int CThreatBoard::FirstPointAtLeast(int side, Level level) const {
-    if (CountAtLeast(side, level) == 0) return -1;
     int found = -1;
-    ScanEmpty(level < Level::Three, [&](int p) {
-        if (m_levels[p][side] >= level) found = p;
-        return found >= 0;
+    VisitAtLeast(side, level, [&](int p) {
+        found = p;
+        return true;
     });
     return found;
 }
@@ -352,11 +415,10 @@ int CThreatBoard::FivePointOnLine(int from, int line, int side) const {
 }
 
 int CThreatBoard::AnyFivePoint(int side) const {
-    if (m_levelCounts[side][static_cast<int>(Level::Five)] == 0) return -1;
     int found = -1;
-    ScanEmpty(false, [&](int p) {
-        if (m_levels[p][side] == Level::Five) found = p;
-        return found >= 0;
+    VisitAtLeast(side, Level::Five, [&](int p) {
+        found = p;
+        return true;
     });
     return found;
 }

@@ -76,8 +76,7 @@ public:
     bool Near(int point) const { return m_near[point] > 0; }
     // The empty points near stones, in board order.
     void NearPoints(std::vector<int>& out) const;
-    // Empty points where side reaches at least level, in board order. Levels from Three up need
-    // stones within four points, and only the stones' neighbourhood is looked at for them.
+    // Empty points where side reaches at least level, in board order.
     void PointsAtLeast(int side, Level level, std::vector<int>& out) const;
     // The first empty point in board order where side reaches at least level, or -1.
     int FirstPointAtLeast(int side, Level level) const;
@@ -93,17 +92,16 @@ private:
     void Tally(int point, int side, int sign);
     // One line's shape of an empty point changed: its summary and the sums follow.
     void Reshape(int point, int side, int line, Shape shape);
-    // The rectangle of points within four of a stone, clipped to the board; empty (first past
+    // The rectangle of points near a stone (within two), clipped to the board; empty (first past
     // last) before the first stone.
     struct Span {
         int firstX, lastX, firstY, lastY;
     };
     const Span& Around() const { return m_spans.back(); }
-    // Calls visit(point) for every empty point of the rectangle around the stones (of the whole
-    // board when `whole`), in board order, until visit returns true.
-    template <typename Visit>
-    void ScanEmpty(bool whole, Visit visit) const;
+    // A stone's keys and neighbourhood, added (placing) or taken out.
+    void MoveKeysAndNear(int point, int occupant, bool placing);
     void Place(int point, Cell cell);
+    void Remove(int point);
 
     std::array<Cell, GRID> m_cells{};
     // Per point and line: its eight neighbours for both sides at once (see ShapesOfBothSidesKey).
@@ -115,10 +113,37 @@ private:
     // Per point and side: the four shapes as digits of base 9, the index of their summary.
     std::array<std::array<std::uint16_t, 2>, GRID> m_summaries{};
     std::array<std::uint8_t, GRID> m_near{};
+    // Per side and level, the empty points at that level as bits of their point numbers, which
+    // run in board order: the lists of points at a level are read from them.
+    static constexpr int WORDS = (GRID + 63) / 64;
+    using PointBits = std::array<std::uint64_t, WORDS>;
+    std::array<std::array<PointBits, LEVELS>, 2> m_levelBits{};
+    void MoveLevelBit(int point, int side, Level from, Level to);
+    // Calls visit(point) for the empty points where side reaches at least level, in board
+    // order, until visit returns true.
+    template <typename Visit>
+    void VisitAtLeast(int side, Level level, Visit visit) const;
     std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
     std::array<std::array<int, 2>, 2> m_shapeWorth{};
     std::vector<int> m_moves;
     std::vector<Span> m_spans;  // one more than there are stones: the span after each
+    // What each stone changed, so that taking it back restores instead of working it out again:
+    // every shape it changed, with the summary index from before, and the sums from before it.
+    struct Change {
+        std::int16_t point;
+        std::uint8_t side;
+        std::uint8_t line;
+        Shape shape;
+        std::uint16_t summary;
+    };
+    struct Sums {
+        std::array<std::array<int, LEVELS>, 2> levelCounts;
+        std::array<std::array<int, 2>, 2> shapeWorth;
+        int firstChange;
+    };
+    std::vector<Change> m_changes;  // sized for a full board once: written by index
+    int m_nChanges = 0;
+    std::vector<Sums> m_sums;  // one per stone
     std::uint64_t m_hash = 0;
     int m_nToMove = 0;
 };

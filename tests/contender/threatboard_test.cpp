@@ -54,19 +54,22 @@ void ExpectSame(const CThreatBoard& a, const CThreatBoard& b, int step) {
     }
 }
 
+// An empty point for the next stone: clustered play, edges included, as in real games.
+int ClusteredPoint(const CThreatBoard& board, std::mt19937& rng) {
+    int p;
+    do {
+        const int x = static_cast<int>(rng() % SIZE), y = static_cast<int>(rng() % SIZE);
+        p = PointAt(x, y);
+    } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p) && rng() % 4 != 0));
+    return p;
+}
+
 TEST(ThreatBoard, StoneByStoneMatchesABoardBuiltAfresh) {
     std::mt19937 rng(17);
     for (int game = 0; game < 6; ++game) {
         CThreatBoard board;
-        std::vector<CThreatBoard> before;
         for (int step = 0; step < 90; ++step) {
-            int p;
-            do {
-                // Clustered play, edges included, as in real games.
-                const int x = static_cast<int>(rng() % SIZE), y = static_cast<int>(rng() % SIZE);
-                p = PointAt(x, y);
-            } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p) && rng() % 4 != 0));
-            board.Play(p);
+            board.Play(ClusteredPoint(board, rng));
             if (step % 7 == 0) ExpectSame(board, Rebuilt(board), step);
         }
         // Taking every stone back returns to the empty board exactly.
@@ -76,6 +79,23 @@ TEST(ThreatBoard, StoneByStoneMatchesABoardBuiltAfresh) {
         }
         ExpectSame(board, CThreatBoard(), -1);
     }
+}
+
+// As a search uses it: stones put down and taken back in any mix, a few deep and then many.
+TEST(ThreatBoard, StonesPutDownAndTakenBackInAnyMixMatchABoardBuiltAfresh) {
+    std::mt19937 rng(41);
+    CThreatBoard board;
+    for (int step = 0; step < 3000; ++step) {
+        const bool back = board.Stones() > 0 && (board.Stones() >= 120 || rng() % 5 < 2);
+        if (back) {
+            board.Undo();
+        } else {
+            board.Play(ClusteredPoint(board, rng));
+        }
+        if (step % 37 == 0) ExpectSame(board, Rebuilt(board), step);
+    }
+    while (board.Stones() > 0) board.Undo();
+    ExpectSame(board, CThreatBoard(), -1);
 }
 
 // The lists the searches ask for, against a plain look at every point of the board: the board
