@@ -102,6 +102,11 @@ private:
     void MoveKeysAndNear(int point, int occupant, bool placing);
     void Place(int point, Cell cell);
     void Remove(int point);
+    void MoveLevelBit(int point, int side, Level from, Level to);
+    // Calls visit(point) for the empty points where side reaches at least level, in board
+    // order, until visit returns true.
+    template <typename Visit>
+    void VisitAtLeast(int side, Level level, Visit visit) const;
 
     std::array<Cell, GRID> m_cells{};
     // Per point and line: its eight neighbours for both sides at once (see ShapesOfBothSidesKey).
@@ -118,11 +123,6 @@ private:
     static constexpr int WORDS = (GRID + 63) / 64;
     using PointBits = std::array<std::uint64_t, WORDS>;
     std::array<std::array<PointBits, LEVELS>, 2> m_levelBits{};
-    void MoveLevelBit(int point, int side, Level from, Level to);
-    // Calls visit(point) for the empty points where side reaches at least level, in board
-    // order, until visit returns true.
-    template <typename Visit>
-    void VisitAtLeast(int side, Level level, Visit visit) const;
     std::array<std::array<int, LEVELS>, 2> m_levelCounts{};
     std::array<std::array<int, 2>, 2> m_shapeWorth{};
     std::vector<int> m_moves;
