@@ -89,6 +89,7 @@ Point ToPoint(int point) {
 
 CContenderSearch::CContenderSearch() : m_table(std::size_t{1} << TABLE_BITS) {
     for (auto& list : m_moveLists) list.reserve(SIZE * SIZE);
+    for (auto& list : m_scoredLists) list.reserve(SIZE * SIZE);
 }
 
 SteadyClock::time_point CContenderSearch::SoftShare(int percent) const {
@@ -193,7 +194,7 @@ std::size_t CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, in
     };
     const auto& killers = m_killers[std::min(ply, MAX_PLY)];
     const auto& history = m_history[me];
-    std::vector<std::pair<int, int>>& scored = m_scoredScratch;
+    std::vector<std::pair<int, int>>& scored = m_scoredLists[ply];
     scored.clear();
     std::size_t nAnswers = 0;
     for (int p : moves) {
@@ -207,10 +208,21 @@ std::size_t CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, in
         }
         scored.emplace_back(-score, p);
     }
-    std::sort(scored.begin(), scored.end());
+    const std::size_t count = threatened ? nAnswers : std::min(width, scored.size());
+    // Points are unique, so the order is total and the first `count` are the same as in a full
+    // sort.
+    const auto searched = scored.begin() + static_cast<long>(count);
+    if (count < scored.size()) std::nth_element(scored.begin(), searched, scored.end());
+    std::sort(scored.begin(), searched);
     moves.clear();
     for (const auto& [negScore, p] : scored) moves.push_back(p);
-    return threatened ? nAnswers : std::min(width, moves.size());
+    return count;
+}
+
+void CContenderSearch::SortRest(std::vector<int>& moves, int ply, std::size_t from) {
+    std::vector<std::pair<int, int>>& scored = m_scoredLists[ply];
+    std::sort(scored.begin() + static_cast<long>(from), scored.end());
+    for (std::size_t i = from; i < scored.size(); ++i) moves[i] = scored[i].second;
 }
 
 int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
@@ -359,13 +371,16 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
     std::vector<int>& moves = m_moveLists[ply];
     const std::size_t width = GenerateMoves(moves, ply, ttMove, QuietWidth(depth));
     if (moves.empty()) return Evaluate();  // no point near any stone: nothing to search
-    const std::vector<int>& list = moves;  // each ply has its own list
     const int alphaAtStart = alpha;
     int best = -WIN_SCORE;
-    int bestMove = list.front();
+    int bestMove = moves.front();
     int index = 0;
-    for (int p : list) {
-        if (static_cast<std::size_t>(index) >= width && best > -PROVEN_SCORE) break;
+    for (std::size_t i = 0; i < moves.size(); ++i) {  // each ply has its own list
+        if (i >= width) {
+            if (best > -PROVEN_SCORE) break;
+            if (i == width) SortRest(moves, ply, width);
+        }
+        const int p = moves[i];
         const bool tactical = m_board.LevelAt(p, me) >= Level::OpenThree ||
                               m_board.LevelAt(p, other) >= Level::OpenThree;
         const bool forcing = m_board.LevelAt(p, me) >= Level::OpenThree &&

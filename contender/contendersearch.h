@@ -87,10 +87,13 @@ private:
     int Pvs(int depth, int alpha, int beta, int ply, bool pvNode);
     int Quiesce(int alpha, int beta, int ply, int foursLeft);
     int Evaluate() const;
-    // Candidate moves of the side to move, best first, and how many of them to search: the
-    // first `width`, or when the opponent threatens to win, its answers, which come first. The
-    // rest follow, for a node whose searched moves all lose by force.
+    // Candidate moves of the side to move, and how many of them to search: the first `width`,
+    // or when the opponent threatens to win, its answers, which come first. Those are best
+    // first; the rest follow unordered, for a node whose searched moves all lose by force, which
+    // puts them in order with SortRest. Most nodes never need them, and sorting them all would
+    // cost as much as the rest of the node.
     std::size_t GenerateMoves(std::vector<int>& moves, int ply, int ttMove, std::size_t width);
+    void SortRest(std::vector<int>& moves, int ply, std::size_t from);
     bool TimeUp();
     // The moment percent of the time from the start to the soft limit has passed; never past the
     // hard limit.
@@ -110,9 +113,9 @@ private:
     std::array<std::vector<int>, MAX_PLY + 2> m_moveLists;
     // Whether the move made at a ply was a pass: two passes in a row would prove nothing.
     std::array<bool, MAX_PLY + 2> m_nullAt{};
-    // Working space of the move generator, which never calls itself.
     std::vector<int> m_nearScratch;
-    std::vector<std::pair<int, int>> m_scoredScratch;
+    // The candidates of each ply with their scores (negated, to sort), kept for SortRest.
+    std::array<std::vector<std::pair<int, int>>, MAX_PLY + 2> m_scoredLists;
 
     ThinkLimits m_limits;
     SteadyClock::time_point m_started;
