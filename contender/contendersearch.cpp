@@ -146,6 +146,11 @@ void CContenderSearch::Store(std::uint64_t key, int depth, int value, int bound,
     e.age = m_nAge;
 }
 
+void CContenderSearch::Play(int point) {
+    __builtin_prefetch(&m_table[Slot(m_board.HashAfter(point))]);
+    m_board.Play(point);
+}
+
 int CContenderSearch::Evaluate() const {
     return contender::Evaluate(m_board);
 }
@@ -235,7 +240,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     if (otherFives >= 2) return -(WIN_SCORE - ply - 1);
     if (otherFives == 1) {
         if (ply >= MAX_PLY) return Evaluate();
-        m_board.Play(m_board.AnyFivePoint(other));
+        Play(m_board.AnyFivePoint(other));
         const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft);
         m_board.Undo();
         return value;
@@ -279,7 +284,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     // is not. Only our own fours are thinned.
     if (!threatened && moves.size() > QUIESCENCE_WIDTH) moves.resize(QUIESCENCE_WIDTH);
     for (int p : moves) {
-        m_board.Play(p);
+        Play(p);
         // Answers to a three cost more of the allowance than fours: they are many more.
         const int value = -Quiesce(-beta, -alpha, ply + 1, foursLeft - (threatened ? 2 : 1));
         m_board.Undo();
@@ -308,7 +313,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
     if (ply >= MAX_PLY) return Evaluate();
     if (otherFives == 1) {
         // One answer only: searched without spending depth, as the four that forced it did.
-        m_board.Play(m_board.AnyFivePoint(other));
+        Play(m_board.AnyFivePoint(other));
         const int value = -Pvs(depth, -beta, -alpha, ply + 1, pvNode);
         m_board.Undo();
         return value;
@@ -386,7 +391,7 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         const bool forcing = m_board.LevelAt(p, me) >= Level::OpenThree &&
                              ply < FORCING_EXTENSION_REACH * m_nRootDepth;
         const int next = forcing ? depth : depth - 1;
-        m_board.Play(p);
+        Play(p);
         int value;
         if (index == 0) {
             value = -Pvs(next, -beta, -alpha, ply + 1, pvNode);
@@ -437,7 +442,7 @@ int CContenderSearch::RootSearch(int depth, int alpha, int beta, std::vector<int
     int index = 0;
     for (std::size_t i = 0; i < rootMoves.size(); ++i) {
         const int p = rootMoves[i];
-        m_board.Play(p);
+        Play(p);
         int value;
         if (index == 0) {
             value = -Pvs(depth - 1, -beta, -alpha, 1, true);

@@ -84,6 +84,10 @@ private:
         std::uint8_t age = 0;
     };
 
+    // Puts a stone down in the search, fetching the table entry of the position it makes from
+    // memory while the board works out the new shapes: the lookup that follows would otherwise
+    // wait for it.
+    void Play(int point);
     int Pvs(int depth, int alpha, int beta, int ply, bool pvNode);
     int Quiesce(int alpha, int beta, int ply, int foursLeft);
     int Evaluate() const;

@@ -34,19 +34,18 @@ struct Keys {
     std::array<std::array<std::uint64_t, 2>, GRID> stone{};
     std::uint64_t side = 0;
 };
-const Keys& ZobristKeys() {
-    static const Keys keys = [] {
-        Keys k;
-        std::uint64_t state = 0x51A7F00D;
-        for (auto& point : k.stone) {
-            point[0] = SplitMix(state);
-            point[1] = SplitMix(state);
-        }
-        k.side = SplitMix(state);
-        return k;
-    }();
-    return keys;
+Keys MakeZobristKeys() {
+    Keys k;
+    std::uint64_t state = 0x51A7F00D;
+    for (auto& point : k.stone) {
+        point[0] = SplitMix(state);
+        point[1] = SplitMix(state);
+    }
+    k.side = SplitMix(state);
+    return k;
 }
+// Built before main, as the tables below: read at every stone, with no guard to check.
+const Keys ZOBRIST_KEYS = MakeZobristKeys();
 
 // Level and value of every combination of four line shapes, indexed by the shapes as digits
 // of base 9: the board looks them up for each point a stone changes.
@@ -131,10 +130,14 @@ std::uint16_t SummaryIndex(const std::array<Shape, 4>& shapes) {
 }  // namespace
 
 std::uint64_t StoneKey(int point, int side) {
-    return ZobristKeys().stone[point][side];
+    return ZOBRIST_KEYS.stone[point][side];
 }
 std::uint64_t SideKey() {
-    return ZobristKeys().side;
+    return ZOBRIST_KEYS.side;
+}
+
+std::uint64_t CThreatBoard::HashAfter(int point) const {
+    return m_hash ^ ZOBRIST_KEYS.stone[point][m_nToMove] ^ ZOBRIST_KEYS.side;
 }
 
 // How far from a stone a point counts as near it.

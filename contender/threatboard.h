@@ -54,6 +54,8 @@ public:
     int ToMove() const { return m_nToMove; }
     int Stones() const { return static_cast<int>(m_moves.size()); }
     std::uint64_t Hash() const { return m_hash; }
+    // The hash the position will have once the side to move plays point.
+    std::uint64_t HashAfter(int point) const;
     Cell At(int point) const { return m_cells[point]; }
     bool IsEmpty(int point) const { return m_cells[point] == Cell::Empty; }
     bool OnBoard(int point) const { return m_cells[point] != Cell::Wall; }
