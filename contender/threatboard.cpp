@@ -214,8 +214,9 @@ void CThreatBoard::Tally(int point, int side, int sign) {
 [[gnu::always_inline]] inline void CThreatBoard::Reshape(int point, int side, int line,
                                                          Shape shape) {
     // Only empty points count, and only theirs are kept: an occupied point's stand as they were
-    // when its stone went down, which is right again when it is taken back. The summary's index has the shape as its digit of the line,
-    // so it moves by the difference; the sums take only what changed.
+    // when its stone went down, which is right again when it is taken back. The summary's index
+    // has the shape as its digit of the line, so it moves by the difference; the sums take only
+    // what changed.
     std::uint16_t& index = m_summaries[point][side];
     const Summary& was = SUMMARIES[index];
     index = static_cast<std::uint16_t>(
@@ -297,7 +298,8 @@ void CThreatBoard::Place(int point, Cell cell) {
 
 void CThreatBoard::Remove(int point) {
     const Sums& before = m_sums.back();
-    // Later changes first: one point may have changed on two lines.
+    // A point lies on one line through the stone: each side of it changed once at most, and
+    // the order within a stone does not matter.
     while (m_nChanges > before.firstChange) {
         const Change& c = m_changes[static_cast<std::size_t>(--m_nChanges)];
         m_shapes[c.point][c.side][c.line] = c.shape;
