@@ -194,18 +194,21 @@ void CThreatBoard::Summarise(int point, int side) {
     m_values[point][side] = summary.value;
 }
 
-void CThreatBoard::MoveLevelBit(int point, int side, Level from, Level to) {
+void CThreatBoard::SetLevelBit(int point, int side, Level level, bool on) {
+    std::uint64_t& word = m_levelBits[side][static_cast<int>(level)][point >> 6];
     const std::uint64_t bit = std::uint64_t{1} << (point & 63);
-    m_levelBits[side][static_cast<int>(from)][point >> 6] &= ~bit;
-    m_levelBits[side][static_cast<int>(to)][point >> 6] |= bit;
+    word = on ? word | bit : word & ~bit;
+}
+
+void CThreatBoard::MoveLevelBit(int point, int side, Level from, Level to) {
+    SetLevelBit(point, side, from, false);
+    SetLevelBit(point, side, to, true);
 }
 
 void CThreatBoard::Tally(int point, int side, int sign) {
     const Summary& summary = SUMMARIES[m_summaries[point][side]];
     m_levelCounts[side][static_cast<int>(summary.level)] += sign;
-    std::uint64_t& word = m_levelBits[side][static_cast<int>(summary.level)][point >> 6];
-    const std::uint64_t bit = std::uint64_t{1} << (point & 63);
-    word = sign > 0 ? word | bit : word & ~bit;
+    SetLevelBit(point, side, summary.level, sign > 0);
     m_shapeWorth[side][0] += sign * summary.worth[0];
     m_shapeWorth[side][1] += sign * summary.worth[1];
 }
@@ -316,8 +319,7 @@ void CThreatBoard::Remove(int point) {
     m_sums.pop_back();
     // The point's own level is as it was when the stone went down, and its bit returns.
     for (int side = 0; side < 2; ++side) {
-        m_levelBits[side][static_cast<int>(m_levels[point][side])][point >> 6] |=
-            std::uint64_t{1} << (point & 63);
+        SetLevelBit(point, side, m_levels[point][side], true);
     }
     const int occupant = static_cast<int>(m_cells[point]);
     m_cells[point] = Cell::Empty;

@@ -104,6 +104,7 @@ private:
     void MoveKeysAndNear(int point, int occupant, bool placing);
     void Place(int point, Cell cell);
     void Remove(int point);
+    void SetLevelBit(int point, int side, Level level, bool on);
     void MoveLevelBit(int point, int side, Level from, Level to);
     // Calls visit(point) for the empty points where side reaches at least level, in board
     // order, until visit returns true.
