@@ -190,20 +190,9 @@ std::size_t CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, in
     const int me = m_board.ToMove();
     const int other = 1 - me;
     m_board.NearPoints(moves);
-    const bool threatened = m_board.CountAtLeast(other, Level::FourThree) > 0;
-    // The opponent wins in two moves unless stopped: only the points of its lines where it would
-    // make a four (every defence of a three lies there), the points that spoil a four-three's
-    // three, and fours of our own answer it directly.
-    const Shape reachShape = !threatened ? Shape::None
-                             : m_board.CountAtLeast(other, Level::OpenFour) > 0 ? Shape::Four
-                                                                                : Shape::OpenThree;
-    auto answers = [&](int p) {
-        if (m_board.LevelAt(p, me) >= Level::Four) return true;
-        for (int line = 0; line < 4; ++line) {
-            if (m_board.ShapeAt(p, other, line) >= reachShape) return true;
-        }
-        return false;
-    };
+    // The opponent wins in two moves unless stopped: only its answers are searched.
+    m_answers.Prepare(m_board);
+    const bool threatened = m_answers.Threatened();
     const auto& killers = m_killers[std::min(ply, MAX_PLY)];
     const auto& history = m_history[me];
     std::vector<std::pair<int, int>>& scored = m_scoredLists[ply];
@@ -214,7 +203,7 @@ std::size_t CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, in
         if (p == ttMove) score += 1 << 28;
         else if (p == killers[0]) score += 1 << 20;
         else if (p == killers[1]) score += 1 << 19;
-        if (threatened && answers(p)) {
+        if (threatened && m_answers.Answers(p)) {
             score += 1 << 29;
             ++nAnswers;
         }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "threatanswers.h"
 #include "threatboard.h"
 #include "threatsolver.h"
 
@@ -118,6 +119,7 @@ private:
     // Whether the move made at a ply was a pass: two passes in a row would prove nothing.
     std::array<bool, MAX_PLY + 2> m_nullAt{};
     std::vector<int> m_nearScratch;
+    CThreatAnswers m_answers;  // GenerateMoves's, for the node at hand
     // The candidates of each ply with their scores (negated, to sort), kept for SortRest.
     std::array<std::vector<std::pair<int, int>>, MAX_PLY + 2> m_scoredLists;
 
