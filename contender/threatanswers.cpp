@@ -16,26 +16,21 @@ void CThreatAnswers::Prepare(const CThreatBoard& board) {
     m_pBoard = &board;
     m_nMe = board.ToMove();
     const int other = 1 - m_nMe;
-    m_nLines = 0;
-    m_bEveryLine = false;
+    m_lines.clear();
     m_bThreatened = board.CountAtLeast(other, Level::FourThree) > 0;
     if (!m_bThreatened) return;
     m_reach = board.CountAtLeast(other, Level::OpenFour) > 0 ? Shape::Four : Shape::Three;
     board.PointsAtLeast(other, Level::FourThree, m_threatPoints);
     for (int q : m_threatPoints) {
         for (int line = 0; line < 4; ++line) {
-            if (board.ShapeAt(q, other, line) < Shape::OpenThree) continue;
-            if (m_nLines == m_lines.size()) m_bEveryLine = true;
-            else m_lines[m_nLines++] = {q, line};
+            if (board.ShapeAt(q, other, line) >= Shape::OpenThree) m_lines.emplace_back(q, line);
         }
     }
 }
 
 bool CThreatAnswers::OnThreatLine(int point, int line) const {
-    if (m_bEveryLine) return true;
     const int step = LINE_STEP[line];
-    for (std::size_t i = 0; i < m_nLines; ++i) {
-        const auto [q, threatLine] = m_lines[i];
+    for (const auto& [q, threatLine] : m_lines) {
         if (threatLine != line) continue;
         // The padding around the board keeps a line from running into the next row.
         const int steps = (point - q) / step;

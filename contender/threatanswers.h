@@ -7,8 +7,6 @@
 // anything: the opponent must stop it first.
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -34,9 +32,7 @@ private:
     Shape m_reach = Shape::None;
     std::vector<int> m_threatPoints;
     // The threat points with the lines through them that carry at least an open three there.
-    std::array<std::pair<int, int>, 32> m_lines{};
-    std::size_t m_nLines = 0;
-    bool m_bEveryLine = false;  // more threats than the list holds: any line may answer
+    std::vector<std::pair<int, int>> m_lines;
 };
 
 }  // namespace contender
