@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Where pbrain-quillfen's lost games were lost, in Rapfi's eyes.
+
+    bench/sparring_review.py OUTDIR [MS] [GAME ...]
+
+OUTDIR is a directory bench/sparring_match.sh filled. For every game quillfen lost over the
+board (or only the GAMEs named, numbered as in the match), Rapfi thinks MS milliseconds
+(default 1000) on each position where quillfen was to move, and the line printed gives, move by
+move, Rapfi's evaluation for quillfen before the move (M for a forced win, -M for a forced
+loss), quillfen's own at its deepest finished depth, and a star where quillfen played another
+move than Rapfi would. The move after which Rapfi first finds a forced win against quillfen is
+named (the last one before Rapfi's evaluation shows the loss): the game was lost there, or
+earlier by a slide the evaluations show.
+
+Rapfi is test equipment here, an oracle for the positions; its evaluations at a short time are
+noisy (a few dozen points), so read a slide over several moves, not one step. SPARRING_BUILD
+points at the sparring build (default /work/sparring-build). A benchmark, not a test: it takes
+about MS per position.
+"""
+import os
+import re
+import subprocess
+import sys
+
+MATE = 100000
+
+
+class Rapfi:
+    def __init__(self, path):
+        self.process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
+        self.send('START 15')
+        while self.process.stdout.readline().strip() != 'OK':
+            pass
+
+    def send(self, line):
+        self.process.stdin.write(line + '\n')
+        self.process.stdin.flush()
+
+    def think(self, stones, ms):
+        """Rapfi's move and evaluation for the side to move after `stones` (in play order)."""
+        self.send(f'INFO timeout_turn {ms}')
+        self.send('INFO timeout_match 100000000')
+        self.send('INFO time_left 100000000')
+        self.send('BOARD')
+        for i, (x, y) in enumerate(stones):
+            # 1 marks the stones of the side to move: those an even count from the end.
+            self.send(f'{x},{y},{1 if (len(stones) - i) % 2 == 0 else 2}')
+        self.send('DONE')
+        value = None
+        while True:
+            line = self.process.stdout.readline()
+            if not line:
+                raise RuntimeError('Rapfi ended')
+            found = re.search(r'Eval ([+-]?)(M?)(\d+)', line)
+            if found:
+                sign = -1 if found.group(1) == '-' else 1
+                value = sign * (MATE if found.group(2) else int(found.group(3)))
+            move = re.match(r'^(\d+),(\d+)\s*$', line)
+            if move:
+                return (int(move.group(1)), int(move.group(2))), value
+
+    def close(self):
+        self.send('END')
+        try:
+            self.process.wait(3)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+
+
+def read_games(path):
+    games = []
+    for record in open(path).read().split('(;')[1:]:
+        head = re.search(r'PB\[(.*?)\]PW\[(.*?)\]RE\[(.*?)\]TE\[(.*?)\]', record)
+        moves = [(ord(a) - 97, ord(b) - 97) for a, b in re.findall(r';[BW]\[([a-o])([a-o])\]', record)]
+        games.append({'black': head.group(1), 'white': head.group(2), 'result': head.group(3),
+                      'ending': head.group(4), 'moves': moves})
+    return games
+
+
+def quillfen_values(path):
+    """quillfen's value at its deepest finished depth, by game and move number (1 = first stone)."""
+    values, game = {}, 0
+    for line in open(path, errors='replace'):
+        started = re.match(r'Game ID: (\d+)', line)
+        if started:
+            game = int(started.group(1))
+            continue
+        said = re.match(r'(\d+)\) quillfen: depth \d+ ev (-?\d+) .* (search|defence|cut|only)', line)
+        if said:
+            values[(game, int(said.group(1)))] = int(said.group(2))
+    return values
+
+
+def shown(value):
+    if value is None:
+        return '?'
+    return 'M' if value >= MATE else '-M' if value <= -MATE else str(value)
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    out = sys.argv[1]
+    ms = int(sys.argv[2]) if len(sys.argv) > 2 else 1000
+    wanted = {int(a) for a in sys.argv[3:]}
+    games = read_games(os.path.join(out, 'match.sgf'))
+    ours = quillfen_values(os.path.join(out, 'match.msg.txt'))
+    rapfi = Rapfi(os.path.join(os.environ.get('SPARRING_BUILD', '/work/sparring-build'),
+                               'pbrain-rapfi'))
+    for number, game in enumerate(games, 1):
+        colour = 'B' if game['black'] == 'quillfen' else 'W'
+        lost = game['result'][:1] == ('W' if colour == 'B' else 'B') and 'five' in game['ending']
+        if (wanted and number not in wanted) or (not wanted and not lost):
+            continue
+        steps, turning, previous = [], None, None
+        # The first three stones are the opening; black moves at even indices.
+        for ply in range(3, len(game['moves'])):
+            if (ply % 2 == 0) != (colour == 'B'):
+                continue
+            best, value = rapfi.think(game['moves'][:ply], ms)
+            played = game['moves'][ply]
+            mark = '' if best == played else '*'
+            steps.append(f'{ply + 1}:{shown(value)}/{shown(ours.get((number, ply + 1)))}{mark}')
+            if value is not None and value <= -MATE:
+                if previous:
+                    turning = 'forced loss after move {} {} (Rapfi preferred {})'.format(*previous)
+                break
+            previous = (ply + 1, played, best)
+        side = 'black' if colour == 'B' else 'white'
+        print(f'game {number}, quillfen {side}, {game["result"]}, {len(game["moves"])} moves: '
+              f'{turning or "no forced loss found before the end"}', flush=True)
+        print('  move:Rapfi/quillfen  ' + ' '.join(steps), flush=True)
+    rapfi.close()
+
+
+if __name__ == '__main__':
+    main()
