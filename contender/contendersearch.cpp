@@ -36,13 +36,6 @@ constexpr int NODE_VCT_DISTANCE = 24;
 // Passing the move to see whether the position holds even so: allowed only where the opponent
 // has no threat a pass would let through.
 constexpr int NULL_MOVE_MIN_DEPTH = 3;
-// Where every candidate searched loses by force, the rest are tried only this far from the leaves.
-// Nearer, a later move saves the node about once in a thousand, and trying all of them cost more
-// than the rest of the search; the node is then called lost without a proof (LIKELY_LOST).
-constexpr int RESCUE_MIN_DEPTH = 4;
-// Below any evaluation and above any proven loss: lost as far as the search can tell, but never
-// reported or stored as a proof.
-constexpr int LIKELY_LOST = -(PROVEN_SCORE - 1000);
 // A quiet position this far above beta near the leaves is not searched further.
 constexpr int STATIC_MARGIN_PER_DEPTH = 140;
 constexpr int STATIC_CUT_MAX_DEPTH = 2;
@@ -367,8 +360,9 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
     // Every candidate, best first; only the first `width` (or the answers to a threat) are
     // searched unless all of them lose by force. Then the opponent has a win that only a move
     // ordered lower may stop: a quiet-looking defence against a win by fours, or a three of our
-    // own whose fours come first. Claiming the loss without trying them would be wrong: far from
-    // the leaves the rest are searched until one holds, near them the node is likely lost.
+    // own whose fours come first. Claiming the loss without trying them would be wrong, so the
+    // rest are searched until one holds. (Calling such a node lost near the leaves, though a
+    // later move saves it only about once in a thousand, scored positions that hold as won.)
     std::vector<int>& moves = m_moveLists[ply];
     const std::size_t width = GenerateMoves(moves, ply, ttMove, QuietWidth(depth));
     if (moves.empty()) return Evaluate();  // no point near any stone: nothing to search
@@ -379,10 +373,6 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
     for (std::size_t i = 0; i < moves.size(); ++i) {  // each ply has its own list
         if (i >= width) {
             if (best > -PROVEN_SCORE) break;
-            if (depth < RESCUE_MIN_DEPTH) {
-                best = LIKELY_LOST;
-                break;
-            }
             if (i == width) SortRest(moves, ply, width);
         }
         const int p = moves[i];

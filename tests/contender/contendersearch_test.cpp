@@ -149,6 +149,28 @@ TEST(ContenderSearch, NoWinIsClaimedThatALateDefenceStops) {
     }
 }
 
+TEST(ContenderSearch, NoWinIsScoredWhereADefenceLiesBeyondTheSearchedMoves) {
+    const Position& c = contender_positions::REAL_GAME_DEFENCE_BEYOND_WIDTH;
+    const Point attack{9, 8}, defence{9, 9};
+    // The fact, by brute force: after 9,8 and white's 9,9, no move of black's wins by fours
+    // after it, which is all that these shallow searches could prove.
+    brute::Grid grid = GridOf(c);
+    grid[IndexOf(attack)] = 'x';
+    grid[IndexOf(defence)] = 'o';
+    for (int p = 0; p < SIZE * SIZE; ++p) {
+        EXPECT_FALSE(brute::MoveWinsThenByFours(grid, 'x', p, 4)) << "black wins by " << p;
+    }
+    // So the position is not won as far as these depths can tell, and no score of a won game
+    // may come out, proven or presumed: evaluations stay far below this.
+    constexpr int ONLY_A_WIN_SCORES_THIS = 10'000;
+    for (int depth = 1; depth <= 4; ++depth) {
+        CContenderSearch search;
+        const ThinkReport report = ThinkAbout(search, GridOf(c), depth);
+        EXPECT_LT(report.value, ONLY_A_WIN_SCORES_THIS)
+            << "depth " << depth << ": " << report.move.x << "," << report.move.y;
+    }
+}
+
 TEST(ContenderSearchTable, KeepsToTheMemoryItIsGiven) {
     constexpr std::size_t DEFAULT = std::size_t{1} << 20;
     constexpr std::size_t SMALLEST = std::size_t{1} << 12;

@@ -39,6 +39,15 @@ inline const Position REAL_GAME_LATE_DEFENCE = {
     "7,7 8,9 6,6 7,9 5,7 7,10 9,8 8,10 6,10 5,10 5,9 4,8 10,7",
     "8,6 6,7 8,8 6,9 7,5 7,8 6,11 6,8 9,10 4,10 5,8 7,11 11,6"};
 
+// A one-second game against Rapfi, quillfen black, before its 19th move. A search that called a
+// node lost once the few moves it searched there all lost scored black's 9,8 as won: every
+// reply of white's that it tried loses, but white's 9,9 holds, and Rapfi, playing white, found
+// it. Rapfi's own score of the position for black was about even.
+inline const Position REAL_GAME_DEFENCE_BEYOND_WIDTH = {
+    "black to move, before 9,8",
+    "7,7 5,9 6,6 7,9 8,9 7,8 5,6 8,4 5,8 6,5 6,3 9,6 9,4 10,4 9,7 11,5 9,10 4,8",
+    "7,6 8,6 8,8 8,7 6,9 7,10 8,5 6,7 5,7 7,4 10,6 6,4 10,5 9,3 9,5 10,9 4,6 3,8"};
+
 inline brute::Grid GridOf(const Position& p) {
     return brute::FromLists(p.toMove, p.opponent);
 }
