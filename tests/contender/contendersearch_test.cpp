@@ -152,8 +152,8 @@ TEST(ContenderSearch, NoWinIsClaimedThatALateDefenceStops) {
 TEST(ContenderSearch, NoWinIsScoredWhereADefenceLiesBeyondTheSearchedMoves) {
     const Position& c = contender_positions::REAL_GAME_DEFENCE_BEYOND_WIDTH;
     const Point attack{9, 8}, defence{9, 9};
-    // The fact, by brute force: after 9,8 and white's 9,9, no move of black's wins by fours
-    // after it, which is all that these shallow searches could prove.
+    // The fact, by brute force: after 9,8 and white's 9,9, no move of black's wins with fours to
+    // follow it whatever white replies, which is all that these shallow searches could prove.
     brute::Grid grid = GridOf(c);
     grid[IndexOf(attack)] = 'x';
     grid[IndexOf(defence)] = 'o';
