@@ -73,9 +73,11 @@ def read_games(path):
     for record in open(path).read().split('(;')[1:]:
         head = re.search(r'PB\[(.*?)\]PW\[(.*?)\]RE\[(.*?)\]TE\[(.*?)\]', record)
         moves = [(ord(a) - 97, ord(b) - 97) for a, b in re.findall(r';[BW]\[([a-o])([a-o])\]', record)]
-        games.append({'black': head.group(1), 'white': head.group(2), 'result': head.group(3),
-                      'ending': head.group(4), 'moves': moves})
-    return games
+        # Games played side by side are written as they end: the number is the game's own.
+        number = int(re.search(r'GN\[(\d+)\]', record).group(1))
+        games.append({'number': number, 'black': head.group(1), 'white': head.group(2),
+                      'result': head.group(3), 'ending': head.group(4), 'moves': moves})
+    return sorted(games, key=lambda game: game['number'])
 
 
 def quillfen_values(path):
@@ -108,7 +110,8 @@ def main():
     ours = quillfen_values(os.path.join(out, 'match.msg.txt'))
     rapfi = Rapfi(os.path.join(os.environ.get('SPARRING_BUILD', '/work/sparring-build'),
                                'pbrain-rapfi'))
-    for number, game in enumerate(games, 1):
+    for game in games:
+        number = game['number']
         colour = 'B' if game['black'] == 'quillfen' else 'W'
         lost = game['result'][:1] == ('W' if colour == 'B' else 'B') and 'five' in game['ending']
         if (wanted and number not in wanted) or (not wanted and not lost):
