@@ -19,53 +19,26 @@ about MS per position.
 """
 import os
 import re
-import subprocess
 import sys
+
+from pbrain_clock import start
 
 MATE = 100000
 
 
-class Rapfi:
-    def __init__(self, path):
-        self.process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
-        self.send('START 15')
-        while self.process.stdout.readline().strip() != 'OK':
-            pass
-
-    def send(self, line):
-        self.process.stdin.write(line + '\n')
-        self.process.stdin.flush()
-
-    def think(self, stones, ms):
-        """Rapfi's move and evaluation for the side to move after `stones` (in play order)."""
-        self.send(f'INFO timeout_turn {ms}')
-        self.send('INFO timeout_match 100000000')
-        self.send('INFO time_left 100000000')
-        self.send('BOARD')
-        for i, (x, y) in enumerate(stones):
-            # 1 marks the stones of the side to move: those an even count from the end.
-            self.send(f'{x},{y},{1 if (len(stones) - i) % 2 == 0 else 2}')
-        self.send('DONE')
-        value = None
-        while True:
-            line = self.process.stdout.readline()
-            if not line:
-                raise RuntimeError('Rapfi ended')
-            found = re.search(r'Eval ([+-]?)(M?)(\d+)', line)
-            if found:
-                sign = -1 if found.group(1) == '-' else 1
-                value = sign * (MATE if found.group(2) else int(found.group(3)))
-            move = re.match(r'^(\d+),(\d+)\s*$', line)
-            if move:
-                return (int(move.group(1)), int(move.group(2))), value
-
-    def close(self):
-        self.send('END')
-        try:
-            self.process.wait(3)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
+def rapfi_thinks(rapfi, stones):
+    """Rapfi's move and evaluation for the side to move after `stones` (in play order)."""
+    # 1 marks the stones of the side to move: those an even count from the end.
+    board = {stone: 1 if (len(stones) - i) % 2 == 0 else 2 for i, stone in enumerate(stones)}
+    reply, messages, _, _ = rapfi.answer(board)
+    value = None
+    for line in messages:
+        found = re.search(r'Eval ([+-]?)(M?)(\d+)', line)
+        if found:
+            sign = -1 if found.group(1) == '-' else 1
+            value = sign * (MATE if found.group(2) else int(found.group(3)))
+    x, y = (int(v) for v in reply.split(','))
+    return (x, y), value
 
 
 def read_games(path):
@@ -108,8 +81,9 @@ def main():
     wanted = {int(a) for a in sys.argv[3:]}
     games = read_games(os.path.join(out, 'match.sgf'))
     ours = quillfen_values(os.path.join(out, 'match.msg.txt'))
-    rapfi = Rapfi(os.path.join(os.environ.get('SPARRING_BUILD', '/work/sparring-build'),
-                               'pbrain-rapfi'))
+    rapfi = start(os.path.join(os.environ.get('SPARRING_BUILD', '/work/sparring-build'),
+                               'pbrain-rapfi'),
+                  [f'timeout_turn {ms}', 'timeout_match 100000000', 'time_left 100000000'])
     for game in games:
         number = game['number']
         colour = 'B' if game['black'] == 'quillfen' else 'W'
@@ -121,7 +95,7 @@ def main():
         for ply in range(3, len(game['moves'])):
             if (ply % 2 == 0) != (colour == 'B'):
                 continue
-            best, value = rapfi.think(game['moves'][:ply], ms)
+            best, value = rapfi_thinks(rapfi, game['moves'][:ply])
             played = game['moves'][ply]
             mark = '' if best == played else '*'
             steps.append(f'{ply + 1}:{shown(value)}/{shown(ours.get((number, ply + 1)))}{mark}')
@@ -134,7 +108,7 @@ def main():
         print(f'game {number}, quillfen {side}, {game["result"]}, {len(game["moves"])} moves: '
               f'{turning or "no forced loss found before the end"}', flush=True)
         print('  move:Rapfi/quillfen  ' + ' '.join(steps), flush=True)
-    rapfi.close()
+    rapfi.finish()
 
 
 if __name__ == '__main__':
