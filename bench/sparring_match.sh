@@ -13,7 +13,8 @@
 # directory that /work/shared/sparring/build.sh filled (default /work/sparring-build).
 # SPARRING_CONCURRENCY plays that many games at once (default 1); only for two brains on an
 # otherwise idle machine, since each game then has a core of its own only while nothing else
-# runs.
+# runs. SPARRING_BUSY starts that many busy loops beside the match (default 0), to see that no
+# move comes late when another program takes a core.
 set -eu
 brain=$(realpath "$1"); opponent=$2; games=$3; seconds=$4
 out=${5:-$(mktemp -d /tmp/sparring.XXXXXX)}
@@ -47,6 +48,15 @@ brain:*)
 *)
     echo "unknown opponent: $opponent" >&2; exit 2 ;;
 esac
+
+busy=""
+trap 'for pid in $busy; do kill "$pid" 2>/dev/null || true; done' EXIT
+i=0
+while [ "$i" -lt "${SPARRING_BUSY:-0}" ]; do
+    (while :; do :; done) &
+    busy="$busy $!"
+    i=$((i + 1))
+done
 
 # shellcheck disable=SC2086
 "$cli" -engine name=quillfen cmd="$brain" tc=100000/"$seconds" \
