@@ -9,7 +9,9 @@ namespace contender {
 
 namespace {
 
-constexpr int TABLE_BITS = 20;  // 16 MB
+// 64 MB: a move of a few seconds searches some ten million positions, and a table much smaller
+// than that keeps too few of them from one depth to the next.
+constexpr int TABLE_BITS = 22;
 constexpr int SMALLEST_TABLE_BITS = 12;
 constexpr int BOUND_EXACT = 1;
 constexpr int BOUND_LOWER = 2;

@@ -13,7 +13,7 @@ namespace {
 constexpr int SOFT_SHARE_PERCENT = 60;
 // The search stops this far into the budget: unwinding it, and a machine busy with other work,
 // take the rest, so the move is never late.
-constexpr int HARD_SHARE_PERCENT = 92;
+constexpr int HARD_SHARE_PERCENT = 96;
 // What the brain takes besides the contender's table: the game's engine and its table, the
 // proofs' tables, code and stacks (measured near 28 MB).
 constexpr std::size_t MEMORY_BESIDES_TABLE = 32u << 20;
