@@ -89,7 +89,7 @@ Point ToPoint(int point) {
 
 }  // namespace
 
-CContenderSearch::CContenderSearch() : m_table(std::size_t{1} << TABLE_BITS) {
+CContenderSearch::CContenderSearch(std::size_t tableBytes) : m_table(TableEntriesFor(tableBytes)) {
     for (auto& list : m_moveLists) list.reserve(SIZE * SIZE);
     for (auto& list : m_scoredLists) list.reserve(SIZE * SIZE);
 }

@@ -61,7 +61,9 @@ class CContenderSearch {
 public:
     using Reporter = std::function<void(const ThinkReport&)>;
 
-    CContenderSearch();
+    // The table is sized for `tableBytes` as SetTableMemory would size it (0: the default), so
+    // that a brain under a memory limit never holds the default table first.
+    explicit CContenderSearch(std::size_t tableBytes = 0);
 
     // Entries of the transposition table that fit in `bytes` (a power of two, within the
     // smallest and the default size); 0 bytes means no limit, and the default size.

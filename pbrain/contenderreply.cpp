@@ -49,8 +49,9 @@ std::string ContenderMessage(const contender::ThinkReport& report, Milliseconds 
 }
 
 MoveChoice CBrainPlayer::ContenderReply(const CBrainBoard& board) {
-    if (!m_pContender) m_pContender = std::make_unique<contender::CContenderSearch>();
-    m_pContender->SetTableMemory(ContenderTableMemory(m_limits.maxMemoryBytes));
+    const std::size_t tableBytes = ContenderTableMemory(m_limits.maxMemoryBytes);
+    if (!m_pContender) m_pContender = std::make_unique<contender::CContenderSearch>(tableBytes);
+    m_pContender->SetTableMemory(tableBytes);
     const Milliseconds budget = MoveBudget(m_limits.clock);
     contender::ThinkLimits limits;
     limits.deadline = m_started + budget * HARD_SHARE_PERCENT / 100;

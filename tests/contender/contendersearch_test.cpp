@@ -195,6 +195,14 @@ TEST(ContenderSearchTable, KeepsToTheMemoryItIsGiven) {
     }
 }
 
+TEST(ContenderSearchTable, IsBuiltAtTheSizeItIsGiven) {
+    // A brain under a memory limit must never hold the default table, not even for a moment.
+    for (const std::size_t bytes : {std::size_t{0}, std::size_t{1}, std::size_t{1} << 20}) {
+        const CContenderSearch search(bytes);
+        EXPECT_EQ(search.TableEntries(), CContenderSearch::TableEntriesFor(bytes)) << bytes;
+    }
+}
+
 TEST(ContenderSearchTable, AResizedTableStillGivesLegalMoves) {
     // From the default to the smallest and back, with a move searched in between: the slot of a
     // key must follow the table's size.
