@@ -330,8 +330,10 @@ int CContenderSearch::Pvs(int depth, int alpha, int beta, int ply, bool pvNode) 
         if (won) return WIN_SCORE - ply - NODE_VCF_DISTANCE;
     }
     // Threats the opponent would carry out if left alone: a double three, a four-three or an
-    // open three (a four of its own only forces one answer).
-    const bool opponentThreatens = m_board.CountAtLeast(other, Level::DoubleThree) > 0;
+    // open three (a four of its own only forces one answer, so a point where it makes just a
+    // four is no threat here).
+    const bool opponentThreatens = m_board.CountAtLevel(other, Level::DoubleThree) > 0 ||
+                                   m_board.CountAtLeast(other, Level::FourThree) > 0;
     // With no threat to answer, a three of ours may start a win that a short proof shows.
     if (depth >= NODE_VCT_MIN_DEPTH && !opponentThreatens &&
         m_board.CountAtLeast(me, Level::OpenThree) > 0) {
