@@ -20,6 +20,7 @@ about MS per position.
 import os
 import re
 import sys
+import time
 
 from pbrain_clock import start
 
@@ -30,6 +31,10 @@ def rapfi_thinks(rapfi, stones):
     """Rapfi's move and evaluation for the side to move after `stones` (in play order)."""
     # 1 marks the stones of the side to move: those an even count from the end.
     board = {stone: 1 if (len(stones) - i) % 2 == 0 else 2 for i, stone in enumerate(stones)}
+    # Rapfi reads its input again before its search has quite finished: a board sent at once
+    # after its last answer can lose its first line, and every stone then comes back as an
+    # unknown command. A short pause lets it settle.
+    time.sleep(0.2)
     reply, messages, _, _ = rapfi.answer(board)
     value = None
     for line in messages:
