@@ -16,8 +16,10 @@ constexpr Milliseconds MEASURABLE{2};
 
 Milliseconds SafetyMargin(Milliseconds limit) {
     // A fixed part for scheduling and pipes on a loaded machine, and a part that grows with the
-    // limit for the unknowns of the manager's clock; never more than half the limit.
-    return std::min(limit / 2, Milliseconds{80} + limit / 16);
+    // limit for the unknowns of the manager's clock; never more than half the limit. Moves
+    // measured with another program taking a core came within 10 ms of the search's deadline,
+    // so this keeps several times that.
+    return std::min(limit / 2, Milliseconds{40} + limit / 32);
 }
 
 Milliseconds MoveBudget(const TimeControl& clock) {

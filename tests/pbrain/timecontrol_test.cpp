@@ -17,12 +17,12 @@ TEST(TimeControl, BudgetFromTurnLimitAndMatchClock) {
         {"nothing said", {}, false, 0},
         {"unlimited match only", {{}, 0, {}}, false, 0},
         {"time left of an unlimited match", {{}, 0, 5000}, false, 0},
-        // 1000 less 80 + 1000/16.
-        {"turn limit", {1000, {}, {}}, true, 858},
+        // 1000 less 40 + 1000/32.
+        {"turn limit", {1000, {}, {}}, true, 929},
         {"as fast as possible", {0, {}, {}}, true, 0},
-        {"turn limit, unlimited match", {5000, 0, 3000}, true, 4608},
+        {"turn limit, unlimited match", {5000, 0, 3000}, true, 4804},
         // A twentieth of the match beats the turn limit once time runs short...
-        {"match early", {5000, 120000, 120000}, true, 4608},
+        {"match early", {5000, 120000, 120000}, true, 4804},
         {"match later", {5000, 120000, 40000}, true, 2000},
         // ...and without a turn limit, time left is the only limit.
         {"time left alone", {{}, {}, 60000}, true, 3000},
@@ -49,8 +49,8 @@ TEST(TimeControl, TurnLimitBindsUnlessTheMatchShareIsSmaller) {
         {"turn limit in a long match", {1000, 100000000, 99000000}, true},
         {"turn limit, unlimited match", {5000, 0, 3000}, true},
         {"match share smaller than the turn", {5000, 120000, 40000}, false},
-        {"match share just enough", {1000, 120000, 17160}, true},
-        {"match share just short", {1000, 120000, 17140}, false},
+        {"match share just enough", {1000, 120000, 18580}, true},
+        {"match share just short", {1000, 120000, 18560}, false},
         {"time left alone", {{}, {}, 60000}, false},
         {"nothing said", {}, false},
     };
@@ -59,9 +59,10 @@ TEST(TimeControl, TurnLimitBindsUnlessTheMatchShareIsSmaller) {
 
 TEST(TimeControl, MarginNeverTakesMoreThanHalf) {
     EXPECT_EQ(SafetyMargin(Milliseconds{0}).count(), 0);
-    EXPECT_EQ(SafetyMargin(Milliseconds{100}).count(), 50);
-    EXPECT_EQ(SafetyMargin(Milliseconds{1000}).count(), 142);
-    EXPECT_EQ(SafetyMargin(Milliseconds{5000}).count(), 392);
+    EXPECT_EQ(SafetyMargin(Milliseconds{50}).count(), 25);
+    EXPECT_EQ(SafetyMargin(Milliseconds{100}).count(), 43);
+    EXPECT_EQ(SafetyMargin(Milliseconds{1000}).count(), 71);
+    EXPECT_EQ(SafetyMargin(Milliseconds{5000}).count(), 196);
 }
 
 TEST(TimeControl, NextDepthIsTriedWhenItsPredictedTimeFits) {
