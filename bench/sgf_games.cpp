@@ -1,6 +1,7 @@
 #include "sgf_games.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +23,9 @@ std::vector<RecordedGame> ReadSgfGames(const std::string& path) {
         const std::string record = all.substr(at, end - at);
         at = end;
         RecordedGame game;
+        if (const std::size_t gn = record.find("GN["); gn != std::string::npos) {
+            game.number = std::atoi(record.c_str() + gn + 3);
+        }
         const std::size_t re = record.find("RE[");
         if (re == std::string::npos) continue;
         const char winner = record[re + 3];

@@ -11,6 +11,7 @@ struct RecordedGame {
     std::vector<int> points;  // board points, black first
     int openingMoves = 0;
     double blackResult = 0.5;
+    int number = 0;  // GN[]: the runner's own number, which its message file uses too
 };
 
 // Games that ended by a five or a full board; others (time losses, crashes) say nothing of the

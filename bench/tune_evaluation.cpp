@@ -16,15 +16,23 @@
 // then held, so that the new weights keep the units the search's margins are set in. One game in
 // five is held out, and the losses of both weight sets on those games are printed: tuning helps
 // only where the held-out loss falls.
+//
+// TUNE_EVALS names the message file of the games (bench/sparring_selfplay.sh writes one; then
+// give a single SGF file): each position is labelled instead with the winning chance the engine
+// saw there, its evaluation before the move turned into a chance by the scale that fits its
+// evaluations to the results. A result says only who won in the end, and the positions of one
+// game share it; a strong engine's judgement of each position is a far less noisy label.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "adam.h"
 #include "evaluation.h"
+#include "message_evals.h"
 #include "sgf_games.h"
 
 using namespace contender;
@@ -34,8 +42,11 @@ namespace {
 // A position's features that are not zero (most combinations are absent from any one board).
 struct Sample {
     std::vector<std::pair<int, int>> features;  // feature, count
-    double result;  // for the side to move: 1 won, 0 lost, 0.5 drawn
+    double result;  // for the side to move: 1 won, 0 lost, 0.5 drawn; or the engine's chance
+    int engineEval = 0;  // what the engine said of the position, for the side to move
 };
+
+using EngineEvals = std::map<std::pair<int, int>, int>;
 
 std::vector<std::pair<int, int>> NonZero(const EvalFeatures& f) {
     std::vector<std::pair<int, int>> nonZero;
@@ -51,16 +62,24 @@ bool ScoreIsUsed(const CThreatBoard& board) {
            board.CountAtLeast(1 - me, Level::FourThree) == 0;
 }
 
-std::vector<Sample> SamplesOf(const RecordedGame& game) {
+// evals, when given, keeps only the positions the engine judged.
+std::vector<Sample> SamplesOf(const RecordedGame& game, const EngineEvals* evals) {
     std::vector<Sample> samples;
     CThreatBoard board;
     for (std::size_t i = 0; i < game.points.size(); ++i) {
         if (!board.IsEmpty(game.points[i])) break;
         board.Play(game.points[i]);
         if (static_cast<int>(i) + 1 < game.openingMoves || !ScoreIsUsed(board)) continue;
+        int engineEval = 0;
+        if (evals) {
+            // The stone about to be placed is the (i + 2)th.
+            const auto said = evals->find({game.number, static_cast<int>(i) + 2});
+            if (said == evals->end()) continue;
+            engineEval = said->second;
+        }
         const double black = game.blackResult;
-        samples.push_back(
-            {NonZero(CollectFeatures(board)), board.ToMove() == 0 ? black : 1.0 - black});
+        samples.push_back({NonZero(CollectFeatures(board)),
+                           board.ToMove() == 0 ? black : 1.0 - black, engineEval});
     }
     return samples;
 }
@@ -92,6 +111,33 @@ double FitScale(const std::vector<Sample>& samples, const std::vector<double>& w
     for (int i = 0; i < 80; ++i) {
         const double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
         if (Loss(samples, w, std::exp(a)) < Loss(samples, w, std::exp(b))) hi = b;
+        else lo = a;
+    }
+    return std::exp((lo + hi) / 2);
+}
+
+// The engine's evaluation as a winning chance at the given scale; a forced result is certain.
+double EngineChance(int engineEval, double scale) {
+    if (engineEval >= MESSAGE_MATE) return 1.0;
+    if (engineEval <= -MESSAGE_MATE) return 0.0;
+    return Sigmoid(scale * engineEval);
+}
+
+// The scale that best turns the engine's evaluations into the results (the loss is convex in it).
+double FitEngineScale(const std::vector<Sample>& samples) {
+    auto loss = [&](double scale) {
+        double sum = 0;
+        for (const Sample& s : samples) {
+            const double p = std::clamp(EngineChance(s.engineEval, scale), 1e-9, 1 - 1e-9);
+            sum -= s.result * std::log(p) + (1 - s.result) * std::log(1 - p);
+        }
+        return sum;
+    };
+    double lo = std::log(1e-5), hi = std::log(1e-1);
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    for (int i = 0; i < 80; ++i) {
+        const double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
+        if (loss(std::exp(a)) < loss(std::exp(b))) hi = b;
         else lo = a;
     }
     return std::exp((lo + hi) / 2);
@@ -129,12 +175,28 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s GAMES.sgf [MORE.sgf ...]\n", argv[0]);
         return 2;
     }
+    const char* evalsPath = std::getenv("TUNE_EVALS");
+    const EngineEvals evals = evalsPath ? ReadMessageEvals(evalsPath) : EngineEvals{};
+    if (evalsPath && argc != 2) {
+        std::fprintf(stderr, "TUNE_EVALS goes with one SGF file: game numbers repeat\n");
+        return 2;
+    }
     std::vector<Sample> train, held;
     const int games = ForEachGame(argc, argv, [&](const RecordedGame& game, bool heldOut) {
-        for (const Sample& s : SamplesOf(game)) (heldOut ? held : train).push_back(s);
+        for (const Sample& s : SamplesOf(game, evalsPath ? &evals : nullptr)) {
+            (heldOut ? held : train).push_back(s);
+        }
     });
     std::printf("%d games, %zu positions to fit, %zu held out\n", games, train.size(), held.size());
     if (train.empty() || held.empty()) return 1;
+    if (evalsPath) {
+        const double engineScale = FitEngineScale(train);
+        std::printf("%zu evaluations read; the engine's %.0f is a 3:1 chance\n", evals.size(),
+                    std::log(3.0) / engineScale);
+        for (auto* set : {&train, &held}) {
+            for (Sample& s : *set) s.result = EngineChance(s.engineEval, engineScale);
+        }
+    }
 
     std::vector<double> playing(EVAL_FEATURES);
     for (int i = 0; i < EVAL_FEATURES; ++i) playing[i] = PlayingWeight(i);
