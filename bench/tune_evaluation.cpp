@@ -94,26 +94,37 @@ double Sigmoid(double x) {
     return 1.0 / (1.0 + std::exp(-x));
 }
 
+// How badly the chance p foretells the result (cross-entropy).
+double Surprise(double result, double p) {
+    p = std::clamp(p, 1e-9, 1 - 1e-9);
+    return -(result * std::log(p) + (1 - result) * std::log(1 - p));
+}
+
 // Mean cross-entropy of the results against sigmoid(scale * score).
 double Loss(const std::vector<Sample>& samples, const std::vector<double>& w, double scale) {
     double sum = 0;
     for (const Sample& s : samples) {
-        const double p = std::clamp(Sigmoid(scale * Score(s.features, w)), 1e-9, 1 - 1e-9);
-        sum -= s.result * std::log(p) + (1 - s.result) * std::log(1 - p);
+        sum += Surprise(s.result, Sigmoid(scale * Score(s.features, w)));
     }
     return sum / static_cast<double>(samples.size());
 }
 
-double FitScale(const std::vector<Sample>& samples, const std::vector<double>& w) {
-    // The loss is convex in the scale: a golden-section search over its logarithm.
+// The scale between 1e-5 and 1e-1 where loss(scale), convex in it, is least: a golden-section
+// search over its logarithm.
+template <typename LossOf>
+double LeastLossScale(LossOf loss) {
     double lo = std::log(1e-5), hi = std::log(1e-1);
     const double g = (std::sqrt(5.0) - 1) / 2;
     for (int i = 0; i < 80; ++i) {
         const double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
-        if (Loss(samples, w, std::exp(a)) < Loss(samples, w, std::exp(b))) hi = b;
+        if (loss(std::exp(a)) < loss(std::exp(b))) hi = b;
         else lo = a;
     }
     return std::exp((lo + hi) / 2);
+}
+
+double FitScale(const std::vector<Sample>& samples, const std::vector<double>& w) {
+    return LeastLossScale([&](double scale) { return Loss(samples, w, scale); });
 }
 
 // The engine's evaluation as a winning chance at the given scale; a forced result is certain.
@@ -123,24 +134,15 @@ double EngineChance(int engineEval, double scale) {
     return Sigmoid(scale * engineEval);
 }
 
-// The scale that best turns the engine's evaluations into the results (the loss is convex in it).
+// The scale that best turns the engine's evaluations into the results.
 double FitEngineScale(const std::vector<Sample>& samples) {
-    auto loss = [&](double scale) {
+    return LeastLossScale([&](double scale) {
         double sum = 0;
         for (const Sample& s : samples) {
-            const double p = std::clamp(EngineChance(s.engineEval, scale), 1e-9, 1 - 1e-9);
-            sum -= s.result * std::log(p) + (1 - s.result) * std::log(1 - p);
+            sum += Surprise(s.result, EngineChance(s.engineEval, scale));
         }
         return sum;
-    };
-    double lo = std::log(1e-5), hi = std::log(1e-1);
-    const double g = (std::sqrt(5.0) - 1) / 2;
-    for (int i = 0; i < 80; ++i) {
-        const double a = hi - g * (hi - lo), b = lo + g * (hi - lo);
-        if (loss(std::exp(a)) < loss(std::exp(b))) hi = b;
-        else lo = a;
-    }
-    return std::exp((lo + hi) / 2);
+    });
 }
 
 // Adam on the whole set, with a pull toward the starting weights so that features that are
