@@ -16,9 +16,10 @@ constexpr Milliseconds MEASURABLE{2};
 
 Milliseconds SafetyMargin(Milliseconds limit) {
     // A fixed part for scheduling and pipes on a loaded machine, and a part that grows with the
-    // limit for the unknowns of the manager's clock; never more than half the limit. Moves
-    // measured with another program taking a core came within 10 ms of the search's deadline,
-    // so this keeps several times that.
+    // limit for the unknowns of the manager's clock; never more than half the limit. On a
+    // loaded machine, and with a busy loop sharing the brain's core, the slowest moves a match
+    // runner timed ended 30 to 80 ms after the search's own deadline, which lies a little short
+    // of the budget: with both, a move of one second keeps about 70 ms spare.
     return std::min(limit / 2, Milliseconds{40} + limit / 32);
 }
 
