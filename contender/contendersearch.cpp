@@ -180,24 +180,37 @@ std::size_t QuietWidth(int depth) {
 
 }  // namespace
 
+int CContenderSearch::OrderScore(int p, int ply, int ttMove) const {
+    const int me = m_board.ToMove();
+    const auto& killers = m_killers[std::min(ply, MAX_PLY)];
+    int score = m_board.ValueAt(p, me) * 3 / 2 + m_board.ValueAt(p, 1 - me) + m_history[me][p] / 64;
+    if (p == ttMove) score += 1 << 28;
+    else if (p == killers[0]) score += 1 << 20;
+    else if (p == killers[1]) score += 1 << 19;
+    return score;
+}
+
+void CContenderSearch::GenerateAnswers(std::vector<int>& moves, int ply) {
+    m_answers.Prepare(m_board);
+    m_answers.Collect(moves);
+    std::vector<std::pair<int, int>>& scored = m_scoredLists[ply];
+    scored.clear();
+    for (int p : moves) scored.emplace_back(-OrderScore(p, ply, -1), p);
+    std::sort(scored.begin(), scored.end());
+    for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = scored[i].second;
+}
+
 std::size_t CContenderSearch::GenerateMoves(std::vector<int>& moves, int ply, int ttMove,
                                             std::size_t width) {
-    const int me = m_board.ToMove();
-    const int other = 1 - me;
     m_board.NearPoints(moves);
     // The opponent wins in two moves unless stopped: only its answers are searched.
     m_answers.Prepare(m_board);
     const bool threatened = m_answers.Threatened();
-    const auto& killers = m_killers[std::min(ply, MAX_PLY)];
-    const auto& history = m_history[me];
     std::vector<std::pair<int, int>>& scored = m_scoredLists[ply];
     scored.clear();
     std::size_t nAnswers = 0;
     for (int p : moves) {
-        int score = m_board.ValueAt(p, me) * 3 / 2 + m_board.ValueAt(p, other) + history[p] / 64;
-        if (p == ttMove) score += 1 << 28;
-        else if (p == killers[0]) score += 1 << 20;
-        else if (p == killers[1]) score += 1 << 19;
+        int score = OrderScore(p, ply, ttMove);
         if (threatened && m_answers.Answers(p)) {
             score += 1 << 29;
             ++nAnswers;
@@ -263,7 +276,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     alpha = std::max(alpha, best);
     std::vector<int>& moves = m_moveLists[ply];
     if (threatened) {
-        moves.resize(GenerateMoves(moves, ply, -1, QUIET_WIDTH));
+        GenerateAnswers(moves, ply);
         if (moves.empty()) return -(WIN_SCORE - ply - 4);
     } else {
         m_board.PointsAtLeast(me, Level::Four, moves);

@@ -101,6 +101,12 @@ private:
     // cost as much as the rest of the node.
     std::size_t GenerateMoves(std::vector<int>& moves, int ply, int ttMove, std::size_t width);
     void SortRest(std::vector<int>& moves, int ply, std::size_t from);
+    // Where the opponent threatens to win, its answers alone, best first as GenerateMoves orders
+    // them: found from the threats, for the quiescence, where nothing else is searched.
+    void GenerateAnswers(std::vector<int>& moves, int ply);
+    // The move order's score of a candidate: its shapes for both sides (our own count half as
+    // much again), its history, and the table's move and the killers first.
+    int OrderScore(int point, int ply, int ttMove) const;
     bool TimeUp();
     // The moment percent of the time from the start to the soft limit has passed; never past the
     // hard limit.

@@ -1,5 +1,7 @@
 #include "threatanswers.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace contender {
@@ -49,6 +51,33 @@ bool CThreatAnswers::Answers(int point) const {
         }
     }
     return false;
+}
+
+void CThreatAnswers::Collect(std::vector<int>& out) const {
+    out.clear();
+    if (!m_bThreatened) return;
+    const CThreatBoard& board = *m_pBoard;
+    // A four of our own answers anything. Only points near stones are candidates, as in the
+    // search's own list.
+    board.PointsAtLeast(m_nMe, Level::Four, out);
+    std::erase_if(out, [&](int p) { return !board.Near(p); });
+    // The steps of LINE_STEP as columns and rows.
+    constexpr std::array<std::array<int, 2>, 4> LINE_DIRECTION = {
+        {{1, 0}, {0, 1}, {1, 1}, {-1, 1}}};
+    for (const auto& [q, line] : m_lines) {
+        const int x = XOf(q), y = YOf(q);
+        const auto [dx, dy] = LINE_DIRECTION[line];
+        for (int k = -THREAT_REACH; k <= THREAT_REACH; ++k) {
+            const int px = x + k * dx, py = y + k * dy;
+            if (px < 0 || px >= SIZE || py < 0 || py >= SIZE) continue;
+            const int p = PointAt(px, py);
+            if (!board.IsEmpty(p) || !board.Near(p) ||
+                board.ShapeAt(p, 1 - m_nMe, line) < m_reach) {
+                continue;
+            }
+            if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+        }
+    }
 }
 
 }  // namespace contender

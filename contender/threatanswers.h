@@ -22,6 +22,9 @@ public:
     // Whether a stone of the side to move on the empty point answers them (false when there is
     // no threat). Valid until the board changes.
     bool Answers(int point) const;
+    // The empty points near stones that answer (those NearPoints would list and Answers accept),
+    // in no particular order: found from the threats themselves, without a look at every point.
+    void Collect(std::vector<int>& out) const;
 
 private:
     bool OnThreatLine(int point, int line) const;

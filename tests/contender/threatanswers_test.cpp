@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -87,6 +88,39 @@ TEST(ThreatAnswers, EveryMoveThatStopsTheThreatIsAnAnswer) {
     // The walk must have met threats, and moves that stop them, for the test to mean anything.
     EXPECT_GE(positions, 20);
     EXPECT_GE(stoppers, 40);
+}
+
+// Collect finds the answers from the threats alone; it must list exactly the near points that
+// Answers accepts, or the quiescence would search other moves than the main search.
+TEST(ThreatAnswers, CollectListsExactlyTheNearPointsThatAnswer) {
+    std::mt19937 rng(20270103);
+    int threatened = 0;
+    for (int game = 0; game < 300; ++game) {
+        CThreatBoard board;
+        for (int stone = 0; stone < 60; ++stone) {
+            const int me = board.ToMove();
+            if (board.AnyFivePoint(me) >= 0 || board.AnyFivePoint(1 - me) >= 0) break;
+            CThreatAnswers answers;
+            answers.Prepare(board);
+            std::vector<int> collected;
+            answers.Collect(collected);
+            std::vector<int> expected, near;
+            board.NearPoints(near);
+            for (int p : near) {
+                if (answers.Answers(p)) expected.push_back(p);
+            }
+            std::sort(collected.begin(), collected.end());
+            EXPECT_EQ(collected, expected) << "game " << game << " stone " << stone;
+            threatened += answers.Threatened();
+            int p;
+            do {
+                p = PointAt(static_cast<int>(rng() % SIZE), static_cast<int>(rng() % SIZE));
+            } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p)));
+            board.Play(p);
+        }
+    }
+    // Threats near the edge and threats of both kinds come with enough of them.
+    EXPECT_GE(threatened, 200);
 }
 
 }  // namespace
