@@ -254,9 +254,10 @@ void CThreatBoard::MoveKeysAndNear(int point, int occupant, bool placing) {
             after = static_cast<std::uint16_t>(after + sign * (occupant << BitPlace(-k)));
         }
     }
-#pragma GCC unroll 5
+    // The square of near points is kept as loops: unrolled, it measured some 5 % slower.
+#pragma GCC unroll 1
     for (int dy = -2; dy <= 2; ++dy) {
-#pragma GCC unroll 5
+#pragma GCC unroll 1
         for (int dx = -2; dx <= 2; ++dx) {
             m_near[point + dy * STRIDE + dx] =
                 static_cast<std::uint8_t>(m_near[point + dy * STRIDE + dx] + sign);
@@ -273,13 +274,15 @@ void CThreatBoard::Place(int point, Cell cell) {
     // The stone's two bits in its neighbours' keys; Side0 and Side1 are 1 and 2, as Cell.
     const int occupant = static_cast<int>(cell);
     MoveKeysAndNear(point, occupant, true);
-    // Wall points are never empty: no need to stop at the wall.
+    // Wall points are never empty: no need to stop at the wall. Only the lines are unrolled:
+    // with the shape updates inlined, unrolling the 8 points of a line as well made this the
+    // larger part of the instruction cache, and it ran some 8 % slower.
 #pragma GCC unroll 4
     for (int line = 0; line < 4; ++line) {
         const int step = LINE_STEP[line];
-#pragma GCC unroll 2
+#pragma GCC unroll 1
         for (int dir = -1; dir <= 1; dir += 2) {
-#pragma GCC unroll 4
+#pragma GCC unroll 1
             for (int k = 1; k <= 4; ++k) {
                 const int q = point + dir * k * step;
                 if (m_cells[q] != Cell::Empty) continue;
