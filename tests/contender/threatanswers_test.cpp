@@ -50,6 +50,15 @@ bool StillLosesAfter(CThreatBoard& board, int point) {
     return loses;
 }
 
+// A random walk of the kind real games take: every stone near the stones before it.
+void PlayRandomNearStone(CThreatBoard& board, std::mt19937& rng) {
+    int p;
+    do {
+        p = PointAt(static_cast<int>(rng() % SIZE), static_cast<int>(rng() % SIZE));
+    } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p)));
+    board.Play(p);
+}
+
 TEST(ThreatAnswers, EveryMoveThatStopsTheThreatIsAnAnswer) {
     std::mt19937 rng(20261218);
     int positions = 0, stoppers = 0;
@@ -78,11 +87,7 @@ TEST(ThreatAnswers, EveryMoveThatStopsTheThreatIsAnAnswer) {
                         << YOf(p) << " stops the threat";
                 }
             }
-            int p;
-            do {
-                p = PointAt(static_cast<int>(rng() % SIZE), static_cast<int>(rng() % SIZE));
-            } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p)));
-            board.Play(p);
+            PlayRandomNearStone(board, rng);
         }
     }
     // The walk must have met threats, and moves that stop them, for the test to mean anything.
@@ -112,14 +117,10 @@ TEST(ThreatAnswers, CollectListsExactlyTheNearPointsThatAnswer) {
             std::sort(collected.begin(), collected.end());
             EXPECT_EQ(collected, expected) << "game " << game << " stone " << stone;
             threatened += answers.Threatened();
-            int p;
-            do {
-                p = PointAt(static_cast<int>(rng() % SIZE), static_cast<int>(rng() % SIZE));
-            } while (!board.IsEmpty(p) || (board.Stones() > 0 && !board.Near(p)));
-            board.Play(p);
+            PlayRandomNearStone(board, rng);
         }
     }
-    // Threats near the edge and threats of both kinds come with enough of them.
+    // The walk must have met threatened positions for the comparison to mean anything.
     EXPECT_GE(threatened, 200);
 }
 
