@@ -180,13 +180,14 @@ std::size_t QuietWidth(int depth) {
 
 }  // namespace
 
-int CContenderSearch::OrderScore(int p, int ply, int ttMove) const {
+int CContenderSearch::OrderScore(int point, int ply, int ttMove) const {
     const int me = m_board.ToMove();
     const auto& killers = m_killers[std::min(ply, MAX_PLY)];
-    int score = m_board.ValueAt(p, me) * 3 / 2 + m_board.ValueAt(p, 1 - me) + m_history[me][p] / 64;
-    if (p == ttMove) score += 1 << 28;
-    else if (p == killers[0]) score += 1 << 20;
-    else if (p == killers[1]) score += 1 << 19;
+    int score = m_board.ValueAt(point, me) * 3 / 2 + m_board.ValueAt(point, 1 - me) +
+                m_history[me][point] / 64;
+    if (point == ttMove) score += 1 << 28;
+    else if (point == killers[0]) score += 1 << 20;
+    else if (point == killers[1]) score += 1 << 19;
     return score;
 }
 
