@@ -275,8 +275,8 @@ void CThreatBoard::Place(int point, Cell cell) {
     const int occupant = static_cast<int>(cell);
     MoveKeysAndNear(point, occupant, true);
     // Wall points are never empty: no need to stop at the wall. Only the lines are unrolled:
-    // with the shape updates inlined, unrolling the 8 points of a line as well made this the
-    // larger part of the instruction cache, and it ran some 8 % slower.
+    // with the shape updates inlined, unrolling the 8 points of a line as well made this some
+    // 22 KB of code, and it ran some 8 % slower.
 #pragma GCC unroll 4
     for (int line = 0; line < 4; ++line) {
         const int step = LINE_STEP[line];
