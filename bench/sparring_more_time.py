@@ -21,14 +21,14 @@ import re
 import sys
 
 from pbrain_clock import start
-from sparring_review import MATE, rapfi_thinks, read_games, shown
+from sparring_review import (MATE, board_of, quillfen_side, rapfi_thinks, read_games, shown,
+                             start_rapfi)
 
 
 def brain_answer(path, stones, ms):
     """The brain's move and its last evaluation for the side to move after `stones`."""
     brain = start(path, [f'timeout_turn {ms}', 'timeout_match 100000000', 'time_left 100000000'])
-    board = {stone: 1 if (len(stones) - i) % 2 == 0 else 2 for i, stone in enumerate(stones)}
-    reply, messages, _, _ = brain.answer(board)
+    reply, messages, _, _ = brain.answer(board_of(stones))
     brain.finish()
     value = None
     for line in messages:
@@ -46,13 +46,10 @@ def main():
     ms = int(sys.argv[3]) if len(sys.argv) > 3 else 1000
     times = [int(t) for t in sys.argv[4].split(',')] if len(sys.argv) > 4 else [1000, 10000]
     wanted = {int(a) for a in sys.argv[5:]}
-    rapfi = start(os.path.join(os.environ.get('SPARRING_BUILD', '/work/sparring-build'),
-                               'pbrain-rapfi'),
-                  [f'timeout_turn {ms}', 'timeout_match 100000000', 'time_left 100000000'])
+    rapfi = start_rapfi(ms)
     for game in read_games(os.path.join(out, 'match.sgf')):
         number = game['number']
-        colour = 'B' if game['black'] == 'quillfen' else 'W'
-        lost = game['result'][:1] == ('W' if colour == 'B' else 'B') and 'five' in game['ending']
+        colour, lost = quillfen_side(game)
         if (wanted and number not in wanted) or (not wanted and not lost):
             continue
         turning = None

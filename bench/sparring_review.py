@@ -27,10 +27,29 @@ from pbrain_clock import start
 MATE = 100000
 
 
+def board_of(stones):
+    """The BOARD fields of `stones` (in play order) for the side to move next."""
+    # 1 marks the stones of the side to move: those an even count from the end.
+    return {stone: 1 if (len(stones) - i) % 2 == 0 else 2 for i, stone in enumerate(stones)}
+
+
+def start_rapfi(ms):
+    """Rapfi from the sparring build, thinking `ms` milliseconds a move."""
+    return start(os.path.join(os.environ.get('SPARRING_BUILD', '/work/sparring-build'),
+                              'pbrain-rapfi'),
+                 [f'timeout_turn {ms}', 'timeout_match 100000000', 'time_left 100000000'])
+
+
+def quillfen_side(game):
+    """'B' or 'W' for the colour quillfen played, and whether it lost over the board."""
+    colour = 'B' if game['black'] == 'quillfen' else 'W'
+    lost = game['result'][:1] == ('W' if colour == 'B' else 'B') and 'five' in game['ending']
+    return colour, lost
+
+
 def rapfi_thinks(rapfi, stones):
     """Rapfi's move and evaluation for the side to move after `stones` (in play order)."""
-    # 1 marks the stones of the side to move: those an even count from the end.
-    board = {stone: 1 if (len(stones) - i) % 2 == 0 else 2 for i, stone in enumerate(stones)}
+    board = board_of(stones)
     # Rapfi reads its input again before its search has quite finished: a board sent at once
     # after its last answer can lose its first line, and every stone then comes back as an
     # unknown command. A short pause lets it settle.
@@ -86,13 +105,10 @@ def main():
     wanted = {int(a) for a in sys.argv[3:]}
     games = read_games(os.path.join(out, 'match.sgf'))
     ours = quillfen_values(os.path.join(out, 'match.msg.txt'))
-    rapfi = start(os.path.join(os.environ.get('SPARRING_BUILD', '/work/sparring-build'),
-                               'pbrain-rapfi'),
-                  [f'timeout_turn {ms}', 'timeout_match 100000000', 'time_left 100000000'])
+    rapfi = start_rapfi(ms)
     for game in games:
         number = game['number']
-        colour = 'B' if game['black'] == 'quillfen' else 'W'
-        lost = game['result'][:1] == ('W' if colour == 'B' else 'B') and 'five' in game['ending']
+        colour, lost = quillfen_side(game)
         if (wanted and number not in wanted) or (not wanted and not lost):
             continue
         steps, turning, previous = [], None, None

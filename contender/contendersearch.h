@@ -128,7 +128,8 @@ private:
     std::array<bool, MAX_PLY + 2> m_nullAt{};
     std::vector<int> m_nearScratch;
     CThreatAnswers m_answers;  // GenerateMoves's, for the node at hand
-    // The candidates of each ply with their scores (negated, to sort), kept for SortRest.
+    // The candidates of each ply with their scores (negated, to sort), kept for SortRest; the
+    // quiescence sorts its answers to a threat in them too.
     std::array<std::vector<std::pair<int, int>>, MAX_PLY + 2> m_scoredLists;
 
     ThinkLimits m_limits;
