@@ -23,8 +23,8 @@ void SortByValue(const CThreatBoard& board, int side, std::vector<int>& points) 
 // win by fours, an open three in a win by threes). True, with `move`, when the node is won
 // already: a five to make, or an open four the defender has no five against. Otherwise `threats`
 // holds the moves that keep the attack going. Against a five of the defender's that is only its
-// block, and only if the block threatens too, since a plain block gives up the initiative;
-// against two fives there is none.
+// block, and only if the block threatens too or an open three of the attacker's still stands:
+// otherwise a plain block gives up the initiative. Against two fives there is none.
 bool WonOrThreats(const CThreatBoard& board, Level least, std::vector<int>& threats, int& move) {
     const int attacker = board.ToMove();
     const int defender = 1 - attacker;
@@ -37,7 +37,11 @@ bool WonOrThreats(const CThreatBoard& board, Level least, std::vector<int>& thre
     if (defenderFives >= 2) return false;
     if (defenderFives == 1) {
         const int block = board.AnyFivePoint(defender);
-        if (board.LevelAt(block, attacker) >= least) threats.push_back(block);
+        // The defender's four may have been its answer to a three, which still stands after the
+        // block: the defender has to answer it again.
+        const bool threeStands =
+            least == Level::OpenThree && board.CountAtLeast(attacker, Level::OpenFour) > 0;
+        if (board.LevelAt(block, attacker) >= least || threeStands) threats.push_back(block);
         return false;
     }
     if (board.CountAtLeast(attacker, Level::OpenFour) > 0) {
@@ -179,13 +183,15 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
         }
         if (m_bRanOut) return false;
     }
-    if (threatsLeft <= 0) return false;
+    // The block of a four is forced: it costs no threat.
+    const bool forcedBlock = board.CountAtLevel(defender, Level::Five) > 0;
+    if (threatsLeft <= 0 && !forcedBlock) return false;
     SortByValue(board, attacker, candidates);
     if (candidates.size() > VCT_BRANCHES) candidates.resize(VCT_BRANCHES);
 
     for (int threat : candidates) {
         board.Play(threat);
-        const bool won = VctDefenderFails(board, threatsLeft - 1);
+        const bool won = VctDefenderFails(board, forcedBlock ? threatsLeft : threatsLeft - 1);
         board.Undo();
         if (won) {
             move = threat;

@@ -3,9 +3,11 @@
 // three is answered by any of its defences or by a four of the opponent's own.
 //
 // Both are proofs, never guesses: every defence the opponent has is tried (the defences of a
-// three all lie where the attacker would make a four on it, which the board lists), and where
-// the attacker must answer a four instead of threatening, the line is given up. A search that
-// runs out of nodes, depth or time proves nothing.
+// three all lie where the attacker would make a four on it, which the board lists). Where the
+// attacker must block a four of the opponent's, the line goes on only if the block threatens
+// too, or if a three of the attacker's still stands, which the opponent must then answer again;
+// such a block is forced, and costs a VCT none of its threats. A search that runs out of nodes,
+// depth or time proves nothing.
 #pragma once
 
 #include <atomic>

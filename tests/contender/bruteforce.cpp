@@ -138,4 +138,46 @@ bool MoveWinsThenByFours(Grid& grid, char attacker, int move, int fours) {
     return everyReplyLoses;
 }
 
+namespace {
+
+// The defender to move, the attacker's move made: whether every reply loses. A reply that makes
+// a four of the defender's is blocked, the only move that does not lose at once, and the
+// defender replies again; any other reply is followed by a win by at most `fours` fours.
+bool EveryReplyLoses(Grid& grid, char attacker, int fours) {
+    const char defender = Other(attacker);
+    for (int r = 0; r < N * N; ++r) {
+        if (grid[r] != '.') continue;
+        if (MakesFive(grid, r, defender)) return false;
+        grid[r] = defender;
+        bool loses = true;
+        if (FivePoints(grid, attacker).empty()) {
+            const std::vector<int> theirs = FivePoints(grid, defender);
+            if (theirs.size() >= 2) {
+                loses = false;
+            } else if (theirs.size() == 1) {
+                grid[theirs.front()] = attacker;
+                loses = EveryReplyLoses(grid, attacker, fours);
+                grid[theirs.front()] = '.';
+            } else {
+                loses = WinsByFours(grid, attacker, fours);
+            }
+        }
+        grid[r] = '.';
+        if (!loses) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MoveWinsThroughCounterFours(Grid& grid, char attacker, int move, int fours) {
+    const char defender = Other(attacker);
+    if (grid[move] != '.' || !FivePoints(grid, defender).empty()) return false;
+    if (MakesFive(grid, move, attacker)) return true;
+    grid[move] = attacker;
+    const bool won = EveryReplyLoses(grid, attacker, fours);
+    grid[move] = '.';
+    return won;
+}
+
 }  // namespace brute

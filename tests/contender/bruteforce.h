@@ -30,5 +30,8 @@ int FewestFours(Grid grid, char attacker, int maxFours);
 // Whether the attacker (to move) wins by `move` followed, after every reply of the defender
 // anywhere on the board, by a win by at most `fours` fours.
 bool MoveWinsThenByFours(Grid& grid, char attacker, int move, int fours);
+// The same, where the defender may also make fours of its own: each is blocked, and the
+// defender replies again, as often as it has fours to make.
+bool MoveWinsThroughCounterFours(Grid& grid, char attacker, int move, int fours);
 
 }  // namespace brute

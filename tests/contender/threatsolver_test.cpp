@@ -181,9 +181,84 @@ TEST(Vct, ClaimsNoWinThatBruteForceDenies) {
         ASSERT_FALSE(solver.RanOut());
         ++claims;
         // The move it names wins against every reply on the board.
-        EXPECT_TRUE(brute::MoveWinsThenByFours(grid, 'x', GridIndex(move), VCT_FOURS + 1));
+        EXPECT_TRUE(brute::MoveWinsThroughCounterFours(grid, 'x', GridIndex(move), VCT_FOURS + 1));
     }
     EXPECT_GT(claims, 10);
+}
+
+// Plays out a claimed win: the solver names every move of the attacker, and each defence is
+// tried on every empty point of the board (a reply that leaves a five of the attacker's on offer
+// unblocked loses to it at once). Only the defender's side is searched in full, which is where a
+// rule for the defences could leave one out.
+class WinPlayedOut {
+public:
+    WinPlayedOut(const brute::Grid& grid, int threats)
+        : m_grid(grid), m_board(BoardOf(grid)), m_nThreats(threats) {}
+
+    bool AttackerWins(int pliesLeft) {
+        if (!brute::FivePoints(m_grid, 'x').empty()) return true;
+        if (pliesLeft <= 0) return false;
+        int move = -1;
+        if (!m_solver.Vct(m_board, m_nThreats, 1'000'000, move) || move < 0) return false;
+        if (m_board.LevelAt(move, 0) < Level::OpenThree) ++m_nPlainMoves;
+        Put(GridIndex(move), 'x');
+        const bool won = DefenderLoses(pliesLeft - 1);
+        TakeBack(GridIndex(move));
+        return won;
+    }
+    // Attacker's moves that made no threat of their own: the blocks of a four.
+    int PlainMoves() const { return m_nPlainMoves; }
+
+private:
+    bool DefenderLoses(int pliesLeft) {
+        if (!brute::FivePoints(m_grid, 'o').empty()) return false;
+        const std::vector<int> fives = brute::FivePoints(m_grid, 'x');
+        if (fives.size() >= 2) return true;
+        for (int r = 0; r < brute::N * brute::N; ++r) {
+            if (m_grid[r] != '.' || (fives.size() == 1 && r != fives.front())) continue;
+            Put(r, 'o');
+            const bool won = AttackerWins(pliesLeft - 1);
+            TakeBack(r);
+            if (!won) return false;
+        }
+        return true;
+    }
+    void Put(int index, char side) {
+        m_grid[index] = side;
+        m_board.Play(PointAt(index % brute::N, index / brute::N));
+    }
+    void TakeBack(int index) {
+        m_grid[index] = '.';
+        m_board.Undo();
+    }
+
+    brute::Grid m_grid;
+    CThreatBoard m_board;
+    CThreatSolver m_solver;
+    int m_nThreats;
+    int m_nPlainMoves = 0;
+};
+
+// Two threats, with the defender's fours in between: every win claimed holds against every
+// defence, and some of them go on after a plain block of the defender's four, while a three of
+// the attacker's still stands.
+TEST(Vct, AWinGoingOnAfterAPlainBlockHoldsAgainstEveryDefence) {
+    int claims = 0;
+    int plainBlocks = 0;
+    for (brute::Grid& grid : RandomPositions(11, 300)) {
+        CThreatBoard board = BoardOf(grid);
+        CThreatSolver solver;
+        int move = -1;
+        if (!solver.Vct(board, 2, 10'000'000, move)) continue;
+        int fourMove = -1;
+        if (solver.Vcf(board, VCT_FOURS, 10'000'000, fourMove)) continue;  // no threat needed
+        ++claims;
+        WinPlayedOut game(grid, 2);
+        EXPECT_TRUE(game.AttackerWins(40)) << "claimed " << XOf(move) << "," << YOf(move);
+        plainBlocks += game.PlainMoves() > 0;
+    }
+    EXPECT_GT(claims, 10);
+    EXPECT_GT(plainBlocks, 0);
 }
 
 // Allowed many threats, the solver still names a move of the shortest win when a short one exists:
@@ -200,7 +275,7 @@ TEST(Vct, AllowedManyThreatsItStillPlaysTheShortestWin) {
         ++shortWins;
         int move = -1;
         ASSERT_TRUE(solver.Vct(board, 6, 10'000'000, move));
-        EXPECT_TRUE(brute::MoveWinsThenByFours(grid, 'x', GridIndex(move), VCT_FOURS + 1))
+        EXPECT_TRUE(brute::MoveWinsThroughCounterFours(grid, 'x', GridIndex(move), VCT_FOURS + 1))
             << "played " << XOf(move) << "," << YOf(move);
     }
     EXPECT_GT(shortWins, 5);
