@@ -239,46 +239,56 @@ private:
     int m_nPlainMoves = 0;
 };
 
+struct ThreatWin {
+    brute::Grid grid;
+    int move;  // the first move of the win the solver found
+};
+
+// Random positions where the solver proves a win with at most `threats` threats but there is no
+// win by fours alone: the wins that need a three.
+std::vector<ThreatWin> WinsNeedingAThree(unsigned seed, int count, int threats) {
+    std::vector<ThreatWin> wins;
+    for (brute::Grid& grid : RandomPositions(seed, count)) {
+        CThreatBoard board = BoardOf(grid);
+        CThreatSolver solver;
+        int move = -1;
+        if (!solver.Vct(board, threats, 10'000'000, move)) continue;
+        int fourMove = -1;
+        if (solver.Vcf(board, VCT_FOURS, 10'000'000, fourMove)) continue;
+        wins.push_back({grid, move});
+    }
+    return wins;
+}
+
 // Two threats, with the defender's fours in between: every win claimed holds against every
 // defence, and some of them go on after a plain block of the defender's four, while a three of
 // the attacker's still stands.
 TEST(Vct, AWinGoingOnAfterAPlainBlockHoldsAgainstEveryDefence) {
-    int claims = 0;
+    const std::vector<ThreatWin> wins = WinsNeedingAThree(11, 300, 2);
     int plainBlocks = 0;
-    for (brute::Grid& grid : RandomPositions(11, 300)) {
-        CThreatBoard board = BoardOf(grid);
-        CThreatSolver solver;
-        int move = -1;
-        if (!solver.Vct(board, 2, 10'000'000, move)) continue;
-        int fourMove = -1;
-        if (solver.Vcf(board, VCT_FOURS, 10'000'000, fourMove)) continue;  // no threat needed
-        ++claims;
-        WinPlayedOut game(grid, 2);
-        EXPECT_TRUE(game.AttackerWins(40)) << "claimed " << XOf(move) << "," << YOf(move);
+    for (const ThreatWin& win : wins) {
+        WinPlayedOut game(win.grid, 2);
+        EXPECT_TRUE(game.AttackerWins(40)) << "claimed " << XOf(win.move) << "," << YOf(win.move);
         plainBlocks += game.PlainMoves() > 0;
     }
-    EXPECT_GT(claims, 10);
+    EXPECT_GT(wins.size(), 10u);
     EXPECT_GT(plainBlocks, 0);
 }
 
 // Allowed many threats, the solver still names a move of the shortest win when a short one exists:
 // a long win found first would give the opponent more chances to slip out of a proof's limits.
 TEST(Vct, AllowedManyThreatsItStillPlaysTheShortestWin) {
-    int shortWins = 0;
-    for (brute::Grid& grid : RandomPositions(9, 200)) {
+    const std::vector<ThreatWin> shortWins = WinsNeedingAThree(9, 200, 1);
+    for (const ThreatWin& win : shortWins) {
+        brute::Grid grid = win.grid;
         CThreatBoard board = BoardOf(grid);
         CThreatSolver solver;
-        int shortMove = -1;
-        if (!solver.Vct(board, 1, 10'000'000, shortMove)) continue;
-        int fourMove = -1;
-        if (solver.Vcf(board, VCT_FOURS, 10'000'000, fourMove)) continue;  // no threat needed
-        ++shortWins;
         int move = -1;
         ASSERT_TRUE(solver.Vct(board, 6, 10'000'000, move));
         EXPECT_TRUE(brute::MoveWinsThroughCounterFours(grid, 'x', GridIndex(move), VCT_FOURS + 1))
             << "played " << XOf(move) << "," << YOf(move);
     }
-    EXPECT_GT(shortWins, 5);
+    EXPECT_GT(shortWins.size(), 5u);
 }
 
 }  // namespace
