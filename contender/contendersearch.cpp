@@ -30,8 +30,9 @@ constexpr std::uint64_t NODE_VCF_NODES = 400;
 constexpr int NODE_VCF_DISTANCE = 16;
 constexpr std::size_t QUIESCENCE_WIDTH = 4;
 // Wins by threes inside the search, where the side to move has a three to make: a few threats
-// deep and a small budget, at nodes with depth enough left to be worth it.
-constexpr int NODE_VCT_MIN_DEPTH = 4;
+// deep and a small budget, at nodes with depth enough left to be worth it (from depth 4 the
+// brain scored a little less, from depth 3 with more nodes clearly less).
+constexpr int NODE_VCT_MIN_DEPTH = 5;
 constexpr int NODE_VCT_THREATS = 3;
 constexpr std::uint64_t NODE_VCT_NODES = 300;
 constexpr int NODE_VCT_DISTANCE = 24;
