@@ -174,8 +174,11 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
     if (candidates.empty()) return false;
     if (KnownFailure(m_vctFailures, board.Hash(), threatsLeft)) return false;
     if (OutOfBudget()) return false;
+    // Against a four of the defender's, the only candidate is its block, which is forced and
+    // costs no threat.
+    const bool forcedBlock = board.CountAtLevel(defender, Level::Five) > 0;
     // A win by fours alone is the cheapest proof, and the one most often there.
-    if (board.CountAtLevel(defender, Level::Five) == 0) {
+    if (!forcedBlock) {
         int four = -1;
         if (VcfNode(board, VCT_FOURS, four)) {
             move = four;
@@ -183,8 +186,6 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
         }
         if (m_bRanOut) return false;
     }
-    // The block of a four is forced: it costs no threat.
-    const bool forcedBlock = board.CountAtLevel(defender, Level::Five) > 0;
     if (threatsLeft <= 0 && !forcedBlock) return false;
     SortByValue(board, attacker, candidates);
     if (candidates.size() > VCT_BRANCHES) candidates.resize(VCT_BRANCHES);
