@@ -22,10 +22,22 @@
 // saw there, its evaluation before the move turned into a chance by the scale that fits its
 // evaluations to the results. A result says only who won in the end, and the positions of one
 // game share it; a strong engine's judgement of each position is a far less noisy label.
+//
+// TUNE_LEAVES names instead files of leaves of the brain's own search, judged by an engine
+// (bench/leaf_sample.cpp, then bench/sparring_label_leaves.py), and no SGF file is given. Those
+// are the positions the evaluation scores in play; positions of games, which follow good moves,
+// teach it too little of those after weak ones, and fits to them lost in play. An engine's
+// evaluation turns into a chance by the scale that fits Rapfi's evaluations to the results of
+// its own games (TUNE_ENGINE_AT, 386: its evaluation of 386 is a 3:1 chance), and the scale of
+// the evaluation itself is held where the games put it (TUNE_SCALE, 0.002819), so that the new
+// weights keep the units the search's margins are set in. One leaf in five, by its search's
+// name, is held out.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <map>
 #include <utility>
 #include <vector>
@@ -170,9 +182,106 @@ std::vector<double> Fit(const std::vector<Sample>& samples, std::vector<double> 
     return w;
 }
 
+double Setting(const char* name, double fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atof(text) : fallback;
+}
+
+// Fits the weights from `playing` and prints the losses and the weights for the sources.
+void PrintFit(const std::vector<Sample>& train, const std::vector<Sample>& held,
+              const std::vector<double>& playing, double scale) {
+    const double pull = Setting("TUNE_PULL", 1e-7);
+    const double comboPull = Setting("TUNE_COMBO_PULL", 1e-7);
+    const int steps = static_cast<int>(Setting("TUNE_STEPS", 3000));
+    const std::vector<double> tuned = Fit(train, playing, scale, pull, comboPull, steps);
+    std::printf("scale %.6f (a score of %.0f is a 3:1 chance)\n", scale, std::log(3.0) / scale);
+    std::printf("loss     fitted   held out\n");
+    std::printf("playing  %.5f  %.5f\n", Loss(train, playing, scale), Loss(held, playing, scale));
+    std::printf("tuned    %.5f  %.5f\n", Loss(train, tuned, scale), Loss(held, tuned, scale));
+    std::printf("weights:\n");
+    for (int i = 0; i < BASE_FEATURES; ++i) {
+        std::printf("%5ld%s", std::lround(tuned[i]), i + 1 < BASE_FEATURES ? "," : "\n");
+        if (i == 0 || i == 8 || i == 16 || i == 22 || i == 28) std::printf("\n");
+    }
+    // The combinations as comboweights.cpp holds them: to the side to move, then to the other.
+    std::printf("combinations:\n");
+    for (int role = 0; role < 2; ++role) {
+        std::printf("    {");
+        for (int c = 0; c < COMBOS; ++c) {
+            const int feature = role == 0 ? OwnComboFeature(c) : OtherComboFeature(c);
+            std::printf("%ld%s", std::lround(tuned[feature]), c + 1 < COMBOS ? ", " : "},\n");
+        }
+    }
+    }
+
+// FNV-1a: the same leaves are held out on any machine.
+std::uint64_t NameHash(const char* name) {
+    std::uint64_t h = 1469598103934665603u;
+    for (const char* c = name; *c; ++c) h = (h ^ static_cast<unsigned char>(*c)) * 1099511628211u;
+    return h;
+}
+
+// What bench/sparring_label_leaves.py writes for a forced win.
+constexpr int LEAF_MATE = 100000;
+
+// The board of a leaf written as x (the side to move), o and ., with the side to move to play.
+CThreatBoard BoardOfLeaf(const std::string& cells) {
+    std::vector<int> mine, theirs;
+    for (int i = 0; i < SIZE * SIZE; ++i) {
+        if (cells[i] == 'x') mine.push_back(PointAt(i % SIZE, i / SIZE));
+        else if (cells[i] == 'o') theirs.push_back(PointAt(i % SIZE, i / SIZE));
+    }
+    // The board alternates its sides; a pass stands in for a stone where one side runs out.
+    CThreatBoard board;
+    const int mineSide = theirs.size() > mine.size() ? 1 : 0;
+    std::size_t m = 0, t = 0;
+    while (m < mine.size() || t < theirs.size()) {
+        const bool mineTurn = board.ToMove() == mineSide;
+        if (mineTurn && m < mine.size()) board.Play(mine[m++]);
+        else if (!mineTurn && t < theirs.size()) board.Play(theirs[t++]);
+        else board.Pass();
+    }
+    if (board.ToMove() != mineSide) board.Pass();
+    return board;
+}
+
+// Fits the evaluation to judged leaves (see TUNE_LEAVES above).
+int FitLeaves(const char* paths) {
+    std::vector<Sample> train, held;
+    const double engineScale = std::log(3.0) / Setting("TUNE_ENGINE_AT", 386);
+    std::string list = paths;
+    for (std::size_t from = 0; from <= list.size();) {
+        const std::size_t to = std::min(list.find(':', from), list.size());
+        std::FILE* file = std::fopen(list.substr(from, to - from).c_str(), "r");
+        from = to + 1;
+        if (!file) continue;
+        char name[64], cells[SIZE * SIZE + 2];
+        int value = 0;
+        while (std::fscanf(file, "%63s %226s %d", name, cells, &value) == 3) {
+            if (std::strlen(cells) != SIZE * SIZE) continue;
+            const CThreatBoard board = BoardOfLeaf(cells);
+            if (!ScoreIsUsed(board)) continue;
+            const double chance = value >= LEAF_MATE    ? 1.0
+                                  : value <= -LEAF_MATE ? 0.0
+                                                        : Sigmoid(engineScale * value);
+            const bool heldOut = NameHash(name) % 5 == 4;
+            (heldOut ? held : train).push_back({NonZero(CollectFeatures(board)), chance, value});
+        }
+        std::fclose(file);
+    }
+    std::printf("%zu leaves to fit, %zu held out\n", train.size(), held.size());
+    if (train.empty() || held.empty()) return 1;
+    std::vector<double> playing(EVAL_FEATURES);
+    for (int i = 0; i < EVAL_FEATURES; ++i) playing[i] = PlayingWeight(i);
+    const double scale = Setting("TUNE_SCALE", 0.002819);
+    PrintFit(train, held, playing, scale);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* leaves = std::getenv("TUNE_LEAVES")) return FitLeaves(leaves);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s GAMES.sgf [MORE.sgf ...]\n", argv[0]);
         return 2;
@@ -203,31 +312,7 @@ int main(int argc, char** argv) {
     std::vector<double> playing(EVAL_FEATURES);
     for (int i = 0; i < EVAL_FEATURES; ++i) playing[i] = PlayingWeight(i);
     const double scale = FitScale(train, playing);
-    auto setting = [](const char* name, double fallback) {
-        const char* text = std::getenv(name);
-        return text ? std::atof(text) : fallback;
-    };
-    const double pull = setting("TUNE_PULL", 1e-7);
-    const double comboPull = setting("TUNE_COMBO_PULL", 1e-7);
-    const int steps = static_cast<int>(setting("TUNE_STEPS", 3000));
-    const std::vector<double> tuned = Fit(train, playing, scale, pull, comboPull, steps);
-    std::printf("scale %.6f (a score of %.0f is a 3:1 chance)\n", scale, std::log(3.0) / scale);
-    std::printf("loss     fitted   held out\n");
-    std::printf("playing  %.5f  %.5f\n", Loss(train, playing, scale), Loss(held, playing, scale));
-    std::printf("tuned    %.5f  %.5f\n", Loss(train, tuned, scale), Loss(held, tuned, scale));
-    std::printf("weights:\n");
-    for (int i = 0; i < BASE_FEATURES; ++i) {
-        std::printf("%5ld%s", std::lround(tuned[i]), i + 1 < BASE_FEATURES ? "," : "\n");
-        if (i == 0 || i == 8 || i == 16 || i == 22 || i == 28) std::printf("\n");
-    }
-    // The combinations as comboweights.cpp holds them: to the side to move, then to the other.
-    std::printf("combinations:\n");
-    for (int role = 0; role < 2; ++role) {
-        std::printf("    {");
-        for (int c = 0; c < COMBOS; ++c) {
-            const int feature = role == 0 ? OwnComboFeature(c) : OtherComboFeature(c);
-            std::printf("%ld%s", std::lround(tuned[feature]), c + 1 < COMBOS ? ", " : "},\n");
-        }
-    }
+    PrintFit(train, held, playing, scale);
     return 0;
 }
+

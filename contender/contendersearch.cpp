@@ -274,6 +274,10 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     const bool threatened = m_board.CountAtLeast(other, Level::FourThree) > 0;
     int best = threatened ? -WIN_SCORE : Evaluate();
     if (foursLeft <= 0 || ply >= MAX_PLY) return threatened ? Evaluate() : best;
+#ifdef CONTENDER_LEAF_SAMPLES
+    // Nothing is left to try here: the score above is this leaf's value.
+    if (!threatened && m_board.CountAtLeast(me, Level::Four) == 0) LeafScored(m_board);
+#endif
     if (best >= beta) return best;
     alpha = std::max(alpha, best);
     std::vector<int>& moves = m_moveLists[ply];

@@ -57,6 +57,14 @@ struct ThinkReport {
     const char* reason = "";
 };
 
+#ifdef CONTENDER_LEAF_SAMPLES
+// Built so, the quiescence tells this function of each position it scores by the evaluation
+// alone with nothing left to try (no threat to answer, no four of its own to play): the
+// positions the evaluation is fitted to are sampled where it is used. The sampling tool defines
+// it (bench/leaf_sample.cpp).
+void LeafScored(const CThreatBoard& board);
+#endif
+
 class CContenderSearch {
 public:
     using Reporter = std::function<void(const ThinkReport&)>;
