@@ -9,14 +9,13 @@ appended (100000 for a forced win, -100000 for a forced loss). Leaves Rapfi give
 for, or no move, are left out. quillfen_tune_evaluation reads the result with TUNE_LEAVES.
 
 Rapfi is test equipment here, an oracle for the positions. SPARRING_BUILD points at the sparring
-build (default /work/sparring-build). It takes about MS and a 150 ms pause per leaf: run one per
+build (default /work/sparring-build). It takes about MS and a 200 ms pause per leaf: run one per
 core on parts of the file for many.
 """
 import re
 import sys
-import time
 
-from sparring_review import MATE, start_rapfi
+from sparring_review import rapfi_judges, start_rapfi
 
 
 def board_of(cells):
@@ -39,15 +38,7 @@ def main():
     with open(sys.argv[1]) as leaves, open(sys.argv[2], 'w') as out:
         for line in leaves:
             name, cells = line.split()
-            # As in sparring_review.py: Rapfi can lose a board sent at once after its answer.
-            time.sleep(0.15)
-            reply, messages, _, _ = rapfi.answer(board_of(cells))
-            value = None
-            for message in messages:
-                found = re.search(r'Eval ([+-]?)(M?)(\d+)', message)
-                if found:
-                    sign = -1 if found.group(1) == '-' else 1
-                    value = sign * (MATE if found.group(2) else int(found.group(3)))
+            reply, value = rapfi_judges(rapfi, board_of(cells))
             if value is None or not re.fullmatch(r'\d+,\d+', reply.strip()):
                 continue
             out.write(f'{name} {cells} {value}\n')

@@ -47,9 +47,8 @@ def quillfen_side(game):
     return colour, lost
 
 
-def rapfi_thinks(rapfi, stones):
-    """Rapfi's move and evaluation for the side to move after `stones` (in play order)."""
-    board = board_of(stones)
+def rapfi_judges(rapfi, board):
+    """Rapfi's reply to BOARD fields `board` and its evaluation (None when it printed none)."""
     # Rapfi reads its input again before its search has quite finished: a board sent at once
     # after its last answer can lose its first line, and every stone then comes back as an
     # unknown command. A short pause lets it settle.
@@ -61,6 +60,12 @@ def rapfi_thinks(rapfi, stones):
         if found:
             sign = -1 if found.group(1) == '-' else 1
             value = sign * (MATE if found.group(2) else int(found.group(3)))
+    return reply, value
+
+
+def rapfi_thinks(rapfi, stones):
+    """Rapfi's move and evaluation for the side to move after `stones` (in play order)."""
+    reply, value = rapfi_judges(rapfi, board_of(stones))
     x, y = (int(v) for v in reply.split(','))
     return (x, y), value
 
