@@ -28,10 +28,11 @@
 // are the positions the evaluation scores in play; positions of games, which follow good moves,
 // teach it too little of those after weak ones, and fits to them lost in play. An engine's
 // evaluation turns into a chance by the scale that fits Rapfi's evaluations to the results of
-// its own games (TUNE_ENGINE_AT, 386: its evaluation of 386 is a 3:1 chance), and the scale of
-// the evaluation itself is held where the games put it (TUNE_SCALE, 0.002819), so that the new
-// weights keep the units the search's margins are set in. One leaf in five, by its search's
-// name, is held out.
+// its own games at 0.1 s a move (TUNE_ENGINE_AT, 113: its evaluation of 113 is a 3:1 chance).
+// The evaluation's own scale is held where it best fits the playing weights to these chances
+// (or at TUNE_SCALE), so that the fit changes how the weights rank positions rather than how
+// large they are: the search's margins are set in their units. One leaf in five, by its
+// search's name, is held out.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -248,7 +249,7 @@ CThreatBoard BoardOfLeaf(const std::string& cells) {
 // Fits the evaluation to judged leaves (see TUNE_LEAVES above).
 int FitLeaves(const char* paths) {
     std::vector<Sample> train, held;
-    const double engineScale = std::log(3.0) / Setting("TUNE_ENGINE_AT", 386);
+    const double engineScale = std::log(3.0) / Setting("TUNE_ENGINE_AT", 113);
     std::string list = paths;
     for (std::size_t from = 0; from <= list.size();) {
         const std::size_t to = std::min(list.find(':', from), list.size());
@@ -273,7 +274,7 @@ int FitLeaves(const char* paths) {
     if (train.empty() || held.empty()) return 1;
     std::vector<double> playing(EVAL_FEATURES);
     for (int i = 0; i < EVAL_FEATURES; ++i) playing[i] = PlayingWeight(i);
-    const double scale = Setting("TUNE_SCALE", 0.002819);
+    const double scale = Setting("TUNE_SCALE", FitScale(train, playing));
     PrintFit(train, held, playing, scale);
     return 0;
 }
