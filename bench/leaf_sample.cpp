@@ -1,4 +1,4 @@
-// Samples the leaves the brain's search scores by its evaluation alone, searching positions of
+// Samples the leaves whose evaluation the brain's search stands on, searching positions of
 // recorded games: the positions to fit the evaluation to are those where it is used, which look
 // nothing like the positions of the games themselves (a leaf often follows a weak move).
 //
@@ -9,7 +9,8 @@
 // takes every SHARDS-th game from the SHARD-th, for running several at once. Each line is a
 // name (shard and search) and the board, 225 points row by row: x for the side to move, o for
 // the other side, . for empty. Leaves under a pass (a null move), where the stones' count does
-// not say who is to move, are left out. bench/sparring_label_leaves.py has Rapfi judge them.
+// not say who is to move, are left out. quillfen_leaf_labels (the brain's own search) or
+// bench/sparring_label_leaves.py (Rapfi) judge them.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -275,8 +275,9 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     int best = threatened ? -WIN_SCORE : Evaluate();
     if (foursLeft <= 0 || ply >= MAX_PLY) return threatened ? Evaluate() : best;
 #ifdef CONTENDER_LEAF_SAMPLES
-    // Nothing is left to try here: the score above is this leaf's value.
-    if (!threatened && m_board.CountAtLeast(me, Level::Four) == 0) LeafScored(m_board);
+    // The score above stands for this position: as its value, or as the floor its fours try to
+    // raise.
+    if (!threatened) LeafScored(m_board);
 #endif
     if (best >= beta) return best;
     alpha = std::max(alpha, best);

@@ -58,10 +58,9 @@ struct ThinkReport {
 };
 
 #ifdef CONTENDER_LEAF_SAMPLES
-// Built so, the quiescence tells this function of each position it scores by the evaluation
-// alone with nothing left to try (no threat to answer, no four of its own to play): the
-// positions the evaluation is fitted to are sampled where it is used. The sampling tool defines
-// it (bench/leaf_sample.cpp).
+// Built so, the quiescence tells this function of each position whose evaluation it stands on
+// (every one with no threat to answer, fours of its own or not): the positions the evaluation is
+// fitted to are sampled where it is used. The sampling tool defines it (bench/leaf_sample.cpp).
 void LeafScored(const CThreatBoard& board);
 #endif
 
