@@ -23,12 +23,14 @@
 // evaluations to the results. A result says only who won in the end, and the positions of one
 // game share it; a strong engine's judgement of each position is a far less noisy label.
 //
-// TUNE_LEAVES names instead files of leaves of the brain's own search, judged by an engine
-// (bench/leaf_sample.cpp, then bench/sparring_label_leaves.py), and no SGF file is given. Those
-// are the positions the evaluation scores in play; positions of games, which follow good moves,
-// teach it too little of those after weak ones, and fits to them lost in play. An engine's
-// evaluation turns into a chance by the scale that fits Rapfi's evaluations to the results of
-// its own games at 0.1 s a move (TUNE_ENGINE_AT, 113: its evaluation of 113 is a 3:1 chance).
+// TUNE_LEAVES names instead files of leaves of the brain's own search (bench/leaf_sample.cpp),
+// judged by the brain's own deeper search (bench/leaf_labels.cpp) or by Rapfi
+// (bench/sparring_label_leaves.py), and no SGF file is given. Those are the positions the
+// evaluation is used on in play; positions of games, which follow good moves, teach it too
+// little of those after weak ones, and fits to them lost in play. A judgement turns into a
+// chance by the scale that fits the judge's evaluations to game results (TUNE_ENGINE_AT, the
+// value that is a 3:1 chance: 113 for Rapfi at 0.1 s a move, the default; 386 for the brain's
+// 100,000-node search).
 // The evaluation's own scale is held where it best fits the playing weights to these chances
 // (or at TUNE_SCALE), so that the fit changes how the weights rank positions rather than how
 // large they are: the search's margins are set in their units. One leaf in five, by its
@@ -38,8 +40,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -213,7 +215,7 @@ void PrintFit(const std::vector<Sample>& train, const std::vector<Sample>& held,
             std::printf("%ld%s", std::lround(tuned[feature]), c + 1 < COMBOS ? ", " : "},\n");
         }
     }
-    }
+}
 
 // FNV-1a: the same leaves are held out on any machine.
 std::uint64_t NameHash(const char* name) {
@@ -222,7 +224,7 @@ std::uint64_t NameHash(const char* name) {
     return h;
 }
 
-// What bench/sparring_label_leaves.py writes for a forced win.
+// What the leaf judges write for a forced win.
 constexpr int LEAF_MATE = 100000;
 
 // The board of a leaf written as x (the side to move), o and ., with the side to move to play.
@@ -316,4 +318,3 @@ int main(int argc, char** argv) {
     PrintFit(train, held, playing, scale);
     return 0;
 }
-
