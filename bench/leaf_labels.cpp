@@ -13,17 +13,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "contendersearch.h"
+#include "leaf_text.h"
 
 using namespace contender;
-
-namespace {
-
-constexpr int JUDGED_WIN = 100000;
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -35,11 +29,8 @@ int main(int argc, char** argv) {
     CContenderSearch search(std::size_t{1} << 24);
     char name[64], cells[SIZE * SIZE + 2];
     while (std::scanf("%63s %226s", name, cells) == 2) {
-        if (std::strlen(cells) != SIZE * SIZE) continue;  // a line cut short
         std::array<unsigned char, SIZE * SIZE> board{};
-        for (int i = 0; i < SIZE * SIZE; ++i) {
-            board[i] = cells[i] == 'x' ? 0 : cells[i] == 'o' ? 1 : 2;
-        }
+        if (!CellsOfLeaf(cells, board)) continue;
         ThinkLimits limits;
         limits.maxNodes = nodes;
         const int value = search.Think(board, limits).value;

@@ -36,10 +36,10 @@
 // large they are: the search's margins are set in their units. One leaf in five, by its
 // search's name, is held out.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -47,6 +47,7 @@
 
 #include "adam.h"
 #include "evaluation.h"
+#include "leaf_text.h"
 #include "message_evals.h"
 #include "sgf_games.h"
 
@@ -224,30 +225,6 @@ std::uint64_t NameHash(const char* name) {
     return h;
 }
 
-// What the leaf judges write for a forced win.
-constexpr int LEAF_MATE = 100000;
-
-// The board of a leaf written as x (the side to move), o and ., with the side to move to play.
-CThreatBoard BoardOfLeaf(const std::string& cells) {
-    std::vector<int> mine, theirs;
-    for (int i = 0; i < SIZE * SIZE; ++i) {
-        if (cells[i] == 'x') mine.push_back(PointAt(i % SIZE, i / SIZE));
-        else if (cells[i] == 'o') theirs.push_back(PointAt(i % SIZE, i / SIZE));
-    }
-    // The board alternates its sides; a pass stands in for a stone where one side runs out.
-    CThreatBoard board;
-    const int mineSide = theirs.size() > mine.size() ? 1 : 0;
-    std::size_t m = 0, t = 0;
-    while (m < mine.size() || t < theirs.size()) {
-        const bool mineTurn = board.ToMove() == mineSide;
-        if (mineTurn && m < mine.size()) board.Play(mine[m++]);
-        else if (!mineTurn && t < theirs.size()) board.Play(theirs[t++]);
-        else board.Pass();
-    }
-    if (board.ToMove() != mineSide) board.Pass();
-    return board;
-}
-
 // Fits the evaluation to judged leaves (see TUNE_LEAVES above).
 int FitLeaves(const char* paths) {
     std::vector<Sample> train, held;
@@ -261,12 +238,14 @@ int FitLeaves(const char* paths) {
         char name[64], cells[SIZE * SIZE + 2];
         int value = 0;
         while (std::fscanf(file, "%63s %226s %d", name, cells, &value) == 3) {
-            if (std::strlen(cells) != SIZE * SIZE) continue;
-            const CThreatBoard board = BoardOfLeaf(cells);
+            std::array<unsigned char, SIZE * SIZE> leaf{};
+            if (!CellsOfLeaf(cells, leaf)) continue;
+            CThreatBoard board;
+            board.SetUp(leaf);
             if (!ScoreIsUsed(board)) continue;
-            const double chance = value >= LEAF_MATE    ? 1.0
-                                  : value <= -LEAF_MATE ? 0.0
-                                                        : Sigmoid(engineScale * value);
+            const double chance = value >= JUDGED_WIN    ? 1.0
+                                  : value <= -JUDGED_WIN ? 0.0
+                                                         : Sigmoid(engineScale * value);
             const bool heldOut = NameHash(name) % 5 == 4;
             (heldOut ? held : train).push_back({NonZero(CollectFeatures(board)), chance, value});
         }

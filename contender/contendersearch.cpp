@@ -517,26 +517,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     m_solver.SetStop(limits.stop, limits.deadline);
     m_solver.ResetNodes();
 
-    // Stones go down alternately where possible so that the board's own bookkeeping holds;
-    // the order does not matter to any shape.
-    m_board.Clear();
-    std::vector<int> mine, theirs;
-    for (int i = 0; i < SIZE * SIZE; ++i) {
-        if (cells[i] == 0) mine.push_back(PointAt(i % SIZE, i / SIZE));
-        else if (cells[i] == 1) theirs.push_back(PointAt(i % SIZE, i / SIZE));
-    }
-    // The side to move at the end is the owner of `mine`: put the surplus of theirs first.
-    std::size_t m = 0, t = 0;
-    const int startWith = theirs.size() >= mine.size() ? 1 : 0;
-    m_board.Clear();
-    if (startWith == 1) m_board.Pass();
-    while (m < mine.size() || t < theirs.size()) {
-        const bool mineTurn = m_board.ToMove() == 0;
-        if (mineTurn && m < mine.size()) m_board.Play(mine[m++]);
-        else if (!mineTurn && t < theirs.size()) m_board.Play(theirs[t++]);
-        else m_board.Pass();
-    }
-    if (m_board.ToMove() != 0) m_board.Pass();
+    m_board.SetUp(cells);
 
     ThinkReport report;
     auto finish = [&](int point, int value, const char* reason) {

@@ -154,6 +154,25 @@ CThreatBoard::CThreatBoard() {
     Clear();
 }
 
+void CThreatBoard::SetUp(const std::array<unsigned char, SIZE * SIZE>& cells) {
+    std::vector<int> mine, theirs;
+    for (int i = 0; i < SIZE * SIZE; ++i) {
+        if (cells[i] == 0) mine.push_back(PointAt(i % SIZE, i / SIZE));
+        else if (cells[i] == 1) theirs.push_back(PointAt(i % SIZE, i / SIZE));
+    }
+    // The side to move at the end is the owner of `mine`: put the surplus of theirs first.
+    std::size_t m = 0, t = 0;
+    Clear();
+    if (theirs.size() >= mine.size()) Pass();
+    while (m < mine.size() || t < theirs.size()) {
+        const bool mineTurn = ToMove() == 0;
+        if (mineTurn && m < mine.size()) Play(mine[m++]);
+        else if (!mineTurn && t < theirs.size()) Play(theirs[t++]);
+        else Pass();
+    }
+    if (ToMove() != 0) Pass();
+}
+
 void CThreatBoard::Clear() {
     m_cells.fill(Cell::Wall);
     for (int p : INTERIOR) m_cells[p] = Cell::Empty;

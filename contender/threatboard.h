@@ -44,6 +44,10 @@ public:
     CThreatBoard();
 
     void Clear();
+    // The position cells[x + 15·y] (0 the side to move, 1 the other side, anything else empty),
+    // side 0 to move. Stones go down alternately where possible, so that the board's own
+    // bookkeeping holds; the order does not matter to any shape.
+    void SetUp(const std::array<unsigned char, SIZE * SIZE>& cells);
     // side is 0 or 1; the point must be empty and on the board.
     void Play(int point);
     void Undo();
