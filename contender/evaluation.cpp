@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#ifdef CONTENDER_TUNABLE_WEIGHTS
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 namespace contender {
 
 namespace {
@@ -33,10 +39,61 @@ int ComboOf(const std::array<Shape, 4>& shapes) {
     return ids[((sorted[0] * SHAPES + sorted[1]) * SHAPES + sorted[2]) * SHAPES + sorted[3]];
 }
 
+#ifdef CONTENDER_TUNABLE_WEIGHTS
+namespace {
+
+struct TunedWeights {
+    EvalWeights base = PLAYING_WEIGHTS;
+    int comboPercent = 100;
+};
+
+// QUILLFEN_WEIGHTS holds the base weights in feature order and then the combinations' percent,
+// as integers separated by commas. Anything else stops the brain at once: a tuner must never
+// measure the shipped weights while it believes it tries its own.
+TunedWeights ReadTunedWeights() {
+    TunedWeights tuned;
+    const char* text = std::getenv("QUILLFEN_WEIGHTS");
+    if (text == nullptr) return tuned;
+    std::array<int, BASE_FEATURES + 1> values{};
+    const char* at = text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(at, &end, 10);
+        const char expected = i + 1 < values.size() ? ',' : '\0';
+        if (end == at || errno != 0 || value < -30000 || value > 30000 || *end != expected) {
+            std::fprintf(stderr, "QUILLFEN_WEIGHTS: %d integers separated by commas expected\n",
+                         BASE_FEATURES + 1);
+            std::exit(2);
+        }
+        values[i] = static_cast<int>(value);
+        at = end + 1;
+    }
+    std::copy_n(values.begin(), BASE_FEATURES, tuned.base.begin());
+    tuned.comboPercent = values[BASE_FEATURES];
+    return tuned;
+}
+
+const TunedWeights& Tuned() {
+    static const TunedWeights tuned = ReadTunedWeights();
+    return tuned;
+}
+
+}  // namespace
+
+const EvalWeights& ActiveWeights() {
+    return Tuned().base;
+}
+int ActiveComboPercent() {
+    return Tuned().comboPercent;
+}
+#endif
+
 int PlayingWeight(int feature) {
-    if (feature < BASE_FEATURES) return PLAYING_WEIGHTS[feature];
+    if (feature < BASE_FEATURES) return ActiveWeights()[feature];
     const int combo = feature - BASE_FEATURES;
-    return combo < COMBOS ? COMBO_WEIGHTS[0][combo] : COMBO_WEIGHTS[1][combo - COMBOS];
+    const int worth = combo < COMBOS ? COMBO_WEIGHTS[0][combo] : COMBO_WEIGHTS[1][combo - COMBOS];
+    return worth * ActiveComboPercent() / 100;
 }
 
 EvalFeatures CollectFeatures(const CThreatBoard& board) {
@@ -72,7 +129,7 @@ EvalFeatures CollectFeatures(const CThreatBoard& board) {
 int Evaluate(const CThreatBoard& board) {
     const int me = board.ToMove();
     const int other = 1 - me;
-    const EvalWeights& w = PLAYING_WEIGHTS;
+    const EvalWeights& w = ActiveWeights();
     int value = w[TEMPO_FEATURE] + board.ShapeWorth(me, true) + board.ShapeWorth(other, false);
     for (int l = static_cast<int>(FIRST_EVAL_LEVEL); l <= static_cast<int>(Level::OpenFour); ++l) {
         value += w[OwnLevelFeature(static_cast<Level>(l))] *
@@ -86,6 +143,5 @@ int Evaluate(const CThreatBoard& board) {
     }
     return value;
 }
-
 
 }  // namespace contender

@@ -73,4 +73,16 @@ inline constexpr EvalWeights PLAYING_WEIGHTS = {
     512,                                  // unanswerable double three
 };
 
+// The weights the search plays with. A tuning build of the brain (CONTENDER_TUNABLE_WEIGHTS)
+// takes them from its environment instead, so that bench/sparring_spsa.py can try weights in
+// play without a build for each; the brain itself knows only PLAYING_WEIGHTS.
+#ifdef CONTENDER_TUNABLE_WEIGHTS
+const EvalWeights& ActiveWeights();
+// Percent of the combinations' worth (COMBO_WEIGHTS) that the search counts.
+int ActiveComboPercent();
+#else
+inline const EvalWeights& ActiveWeights() { return PLAYING_WEIGHTS; }
+inline int ActiveComboPercent() { return 100; }
+#endif
+
 }  // namespace contender

@@ -102,13 +102,15 @@ std::array<Summary, COMBINATIONS> BuildSummaries() {
         std::array<std::int16_t, 2> worth{};
         for (Shape shape : shapes) {
             if (shape == Shape::None) continue;
-            worth[0] = static_cast<std::int16_t>(worth[0] + PLAYING_WEIGHTS[OwnShapeFeature(shape)]);
+            worth[0] =
+                static_cast<std::int16_t>(worth[0] + ActiveWeights()[OwnShapeFeature(shape)]);
             worth[1] =
-                static_cast<std::int16_t>(worth[1] + PLAYING_WEIGHTS[OtherShapeFeature(shape)]);
+                static_cast<std::int16_t>(worth[1] + ActiveWeights()[OtherShapeFeature(shape)]);
         }
         const int combo = ComboOf(shapes);
         for (int role = 0; role < 2; ++role) {
-            worth[role] = static_cast<std::int16_t>(worth[role] + COMBO_WEIGHTS[role][combo]);
+            worth[role] = static_cast<std::int16_t>(
+                worth[role] + COMBO_WEIGHTS[role][combo] * ActiveComboPercent() / 100);
         }
         table[index] = {level, static_cast<std::int16_t>(ValueOf(shapes, level)), worth};
     }
