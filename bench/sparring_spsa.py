@@ -17,7 +17,8 @@ second half of the run, which the last iterations' noise moves less than the wei
 themselves; put it into contender/evaluation.h only after a match has measured it.
 
 The environment sets the clocks and the run: BRAIN_SECONDS (0.15), RAPFI_SECONDS (0.05: Rapfi
-plays hardly at all below about 0.04), LR (0.02), ITERATIONS (20000), CORES (the cores to play
+plays hardly at all below about 0.04), LR (0.02), NUDGE_SCALE (1: a factor on every nudge),
+ITERATIONS (20000), CORES (the cores to play
 on, "0-13"), SEED (2027) and SPARRING_BUILD (/work/sparring-build).
 """
 import json
@@ -44,7 +45,7 @@ NAMES = (['tempo'] + [f'own {s}' for s in ('One', 'Two', 'OpenTwo', 'Three', 'Op
 # settles itself (fours to complete, open fours, fives) and stay as they are.
 NUDGE = {0: 10, 1: 4, 2: 4, 3: 6, 4: 5, 5: 15, 9: 4, 10: 4, 11: 4, 12: 6, 13: 12,
          17: 5, 18: 5, 19: 15, 20: 5, 21: 30, 23: 5, 24: 8, 25: 10, 26: 6, 27: 25, 29: 80, 30: 15}
-PRINT_EVERY = 200
+PRINT_EVERY = int(os.environ.get("PRINT_EVERY", "200"))
 
 
 def shipped_weights(root):
@@ -114,6 +115,8 @@ def main():
            'rapfi': float(os.environ.get('RAPFI_SECONDS', '0.05')),
            'sparring': os.environ.get('SPARRING_BUILD', '/work/sparring-build')}
     rate = float(os.environ.get('LR', '0.02'))
+    scale = float(os.environ.get('NUDGE_SCALE', '1'))
+    nudges = {i: nudge * scale for i, nudge in NUDGE.items()}
     iterations = int(os.environ.get('ITERATIONS', '20000'))
     cores = cores_of(os.environ.get('CORES', '0-13'))
     rng = random.Random(int(os.environ.get('SEED', '2027')))
@@ -156,7 +159,7 @@ def main():
                 delta = {i: rng.choice((-1, 1)) for i in NUDGE}
                 opening = random_opening(rng)
             plus, minus = list(theta), list(theta)
-            for i, nudge in NUDGE.items():
+            for i, nudge in nudges.items():
                 plus[i] += nudge * delta[i]
                 minus[i] -= nudge * delta[i]
             scored_plus = play_pair(brain, plus, opening, core, env)
@@ -165,7 +168,7 @@ def main():
                 if scored_plus is None or scored_minus is None:
                     state['lost_pairs'] += 1
                     continue
-                for i, nudge in NUDGE.items():
+                for i, nudge in nudges.items():
                     state['theta'][i] += rate * nudge * (scored_plus - scored_minus) * delta[i]
                 state['scored'] += scored_plus + scored_minus
                 state['games'] += 4
