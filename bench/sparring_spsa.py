@@ -14,12 +14,14 @@ with "cmake --build build-rel --target pbrain-quillfen-tunable".
 
 What prints at the end (and every PRINT_EVERY iterations) is the mean of the weights over the
 second half of the run, which the last iterations' noise moves less than the weights
-themselves; put it into contender/evaluation.h only after a match has measured it.
+themselves; put it into contender/evaluation.h only after a match has measured it, at the clock
+the brain is to play: the weights' best lies elsewhere for a shallower search (weights that won
+five points at 0.15 s a move lost ten at 1 s).
 
 The environment sets the clocks and the run: BRAIN_SECONDS (0.15), RAPFI_SECONDS (0.05: Rapfi
 plays hardly at all below about 0.04), LR (0.02), NUDGE_SCALE (1: a factor on every nudge),
-ITERATIONS (20000), CORES (the cores to play
-on, "0-13"), SEED (2027) and SPARRING_BUILD (/work/sparring-build).
+ITERATIONS (20000), PRINT_EVERY (200), CORES (the cores to play on, "0-13"), SEED (2027)
+and SPARRING_BUILD (/work/sparring-build).
 """
 import json
 import os
@@ -119,13 +121,14 @@ def main():
     nudges = {i: nudge * scale for i, nudge in NUDGE.items()}
     iterations = int(os.environ.get('ITERATIONS', '20000'))
     cores = cores_of(os.environ.get('CORES', '0-13'))
-    rng = random.Random(int(os.environ.get('SEED', '2027')))
 
     if os.path.exists(state_file):
         state = json.load(open(state_file))
     else:
         state = {'theta': [float(w) for w in shipped_weights(root)], 'history': [],
                  'scored': 0.0, 'games': 0, 'lost_pairs': 0}
+    # A run that goes on draws other openings and nudges than it drew before it stopped.
+    rng = random.Random(int(os.environ.get('SEED', '2027')) + len(state['history']))
     lock = threading.Lock()
     stop_file = state_file + '.stop'
 
