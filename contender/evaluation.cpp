@@ -81,12 +81,8 @@ const TunedWeights& Tuned() {
 
 }  // namespace
 
-const EvalWeights& ActiveWeights() {
-    return Tuned().base;
-}
-int ActiveComboPercent() {
-    return Tuned().comboPercent;
-}
+const EvalWeights& ActiveWeights() { return Tuned().base; }
+int ActiveComboPercent() { return Tuned().comboPercent; }
 #endif
 
 int PlayingWeight(int feature) {
