@@ -21,7 +21,7 @@ five points at 0.15 s a move lost ten at 1 s).
 The environment sets the clocks and the run: BRAIN_SECONDS (0.15), RAPFI_SECONDS (0.05: Rapfi
 plays hardly at all below about 0.04), LR (0.02), NUDGE_SCALE (1: a factor on every nudge),
 ITERATIONS (20000), PRINT_EVERY (200), CORES (the cores to play on, "0-13"), SEED (2027)
-and SPARRING_BUILD (/work/sparring-build).
+and SPARRING_BUILD (read by bench/sparring_match.sh, which plays the games).
 """
 import json
 import os
@@ -47,7 +47,9 @@ NAMES = (['tempo'] + [f'own {s}' for s in ('One', 'Two', 'OpenTwo', 'Three', 'Op
 # settles itself (fours to complete, open fours, fives) and stay as they are.
 NUDGE = {0: 10, 1: 4, 2: 4, 3: 6, 4: 5, 5: 15, 9: 4, 10: 4, 11: 4, 12: 6, 13: 12,
          17: 5, 18: 5, 19: 15, 20: 5, 21: 30, 23: 5, 24: 8, 25: 10, 26: 6, 27: 25, 29: 80, 30: 15}
-PRINT_EVERY = int(os.environ.get("PRINT_EVERY", "200"))
+PRINT_EVERY = int(os.environ.get('PRINT_EVERY', '200'))
+# The match runner, which plays each pair of games and counts them.
+MATCH = os.path.join(os.path.dirname(os.path.realpath(__file__)), 'sparring_match.sh')
 
 
 def shipped_weights(root):
@@ -69,41 +71,37 @@ def random_opening(rng):
 
 def play_pair(brain, weights, opening, core, env):
     """The brain's score with these weights from one opening with both colours, or None when a
-    game did not end on the board (a crash of either engine)."""
+    game did not end on the board (a crash or a time loss of either engine)."""
     with tempfile.TemporaryDirectory(prefix='spsa-') as work:
         wrapper = os.path.join(work, 'brain.sh')
         with open(wrapper, 'w') as f:
             f.write(f'#!/bin/sh\nQUILLFEN_WEIGHTS={",".join(str(round(w)) for w in weights)} '
                     f'exec {brain}\n')
         os.chmod(wrapper, 0o755)
-        with open(os.path.join(work, 'opening.txt'), 'w') as f:
+        openings = os.path.join(work, 'opening.txt')
+        with open(openings, 'w') as f:
             f.write(opening + '\n')
-        sparring = env['sparring']
-        command = ['taskset', '-c', str(core), os.path.join(sparring, 'c-gomoku-cli'),
-                   '-engine', 'name=quillfen', f'cmd={wrapper}', f'tc=100000/{env["brain"]}',
-                   '-engine', 'name=rapfi', f'cmd={os.path.join(sparring, "pbrain-rapfi")}',
-                   f'tc=100000/{env["rapfi"]}', 'thread=1',
-                   '-rule', '0', '-boardsize', '15', '-games', '2', '-repeat',
-                   '-concurrency', '1', '-drawafter', '225',
-                   '-openings', f'file={work}/opening.txt', 'type=offset', 'order=sequential']
-        run = subprocess.run(command, capture_output=True, text=True, cwd=work)
-    log = run.stdout + run.stderr
-    scores = [line for line in log.splitlines() if line.startswith('Score of')]
-    ends = [line for line in log.splitlines() if 'Finished game' in line]
-    if len(scores) == 0 or len(ends) != 2:
+        command = ['taskset', '-c', str(core), MATCH, wrapper, f'rapfi:{env["rapfi"]}', '2',
+                   str(env['brain']), os.path.join(work, 'match')]
+        printed = subprocess.run(command, capture_output=True, text=True,
+                                 env=dict(os.environ, SPARRING_OPENINGS=openings)).stdout
+    # The match prints "quillfen W-D-L w-d-l of n", then a count of each way the games ended.
+    lines = printed.splitlines()
+    result = next((line for line in lines if line.startswith('quillfen W-D-L')), None)
+    if result is None:
         return None
-    if any('five connection' not in end and 'draw' not in end.lower() for end in ends):
+    ends = lines[lines.index('how the games ended:') + 1:-1]
+    if any('five connection' not in end and 'Draw' not in end for end in ends):
         return None
-    words = scores[-1].split()
-    at = words.index('vs')
-    wins, losses, draws = int(words[at + 2]), int(words[at + 4]), int(words[at + 6])
-    return wins + draws / 2 if wins + losses + draws == 2 else None
+    wins, draws, losses = (int(n) for n in result.split()[2].split('-'))
+    return wins + draws / 2 if wins + draws + losses == 2 else None
 
 
-def cores_of(spec):
+def cores_of(listing):
+    """The cores of a list such as "0-6,8"."""
     cores = []
-    for part in spec.split(','):
-        first, _, last = part.partition('-')
+    for piece in listing.split(','):
+        first, _, last = piece.partition('-')
         cores += range(int(first), int(last or first) + 1)
     return cores
 
@@ -114,8 +112,7 @@ def main():
     brain, state_file = os.path.realpath(sys.argv[1]), sys.argv[2]
     root = os.path.join(os.path.dirname(os.path.realpath(__file__)), '..')
     env = {'brain': float(os.environ.get('BRAIN_SECONDS', '0.15')),
-           'rapfi': float(os.environ.get('RAPFI_SECONDS', '0.05')),
-           'sparring': os.environ.get('SPARRING_BUILD', '/work/sparring-build')}
+           'rapfi': float(os.environ.get('RAPFI_SECONDS', '0.05'))}
     rate = float(os.environ.get('LR', '0.02'))
     scale = float(os.environ.get('NUDGE_SCALE', '1'))
     nudges = {i: nudge * scale for i, nudge in NUDGE.items()}
