@@ -282,9 +282,15 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     if (best >= beta) return best;
     alpha = std::max(alpha, best);
     std::vector<int>& moves = m_moveLists[ply];
+    // Against an open four to come (an open three, or two fours from one stone) the answers are
+    // every defence there is: blocks and fours of our own. Against a four-three to come they are
+    // not: a quiet move that makes the block of its four a four of ours holds as well, and the
+    // quiescence does not look for those. Losing to every answer then proves nothing, and the
+    // score says only that the position is as bad as an unproven one gets.
+    const bool answersAreAll = m_board.CountAtLeast(other, Level::OpenFour) > 0;
     if (threatened) {
         GenerateAnswers(moves, ply);
-        if (moves.empty()) return -(WIN_SCORE - ply - 4);
+        if (moves.empty()) return answersAreAll ? -(WIN_SCORE - ply - 4) : -PROVEN_SCORE;
     } else {
         m_board.PointsAtLeast(me, Level::Four, moves);
         std::sort(moves.begin(), moves.end(), [&](int a, int b) {
@@ -307,6 +313,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
             if (value >= beta) break;
         }
     }
+    if (threatened && !answersAreAll && best < -PROVEN_SCORE) best = -PROVEN_SCORE;
     if (!keepKnown) {
         Store(key, tableDepth, best, BoundOf(best, alphaAtStart, beta), bestMove, ply);
     }

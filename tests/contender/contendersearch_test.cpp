@@ -3,6 +3,7 @@
 #include "contendersearch.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -167,6 +168,32 @@ TEST(ContenderSearch, NoWinIsScoredWhereADefenceLiesBeyondTheSearchedMoves) {
         CContenderSearch search;
         const ThinkReport report = ThinkAbout(search, GridOf(c), depth);
         EXPECT_LT(report.value, ONLY_A_WIN_SCORES_THIS)
+            << "depth " << depth << ": " << report.move.x << "," << report.move.y;
+    }
+}
+
+TEST(ContenderSearch, NoWinIsClaimedThatAQuietDefenceOfAFourThreeStops) {
+    const Position& c = contender_positions::REAL_GAME_QUIET_DEFENCE;
+    // The facts, by brute force, on the line the search took for a win: after it black's 10,7
+    // would make a four and a three at once, and white's 5,4 first means that white's block of
+    // the four (8,7) is a four of white's, which black must block in turn.
+    brute::Grid grid = GridOf(c);
+    const char* line[] = {"x4,5", "o4,6", "x6,7", "o6,5", "x9,8", "o4,12", "x5,11",
+                          "o5,4", "x10,7"};
+    for (const char* stone : line) {
+        int x = 0, y = 0;
+        ASSERT_EQ(std::sscanf(stone + 1, "%d,%d", &x, &y), 2);
+        grid[IndexOf({x, y})] = stone[0];
+    }
+    EXPECT_EQ(brute::FivePoints(grid, 'x'), std::vector<int>{IndexOf({8, 7})});
+    grid[IndexOf({8, 7})] = 'o';
+    EXPECT_EQ(brute::FivePoints(grid, 'o'), std::vector<int>{IndexOf({4, 3})});
+    // So losing to every block of the four-three proves nothing, and no depth may call 4,5 (or
+    // any move) a proven win.
+    for (int depth = 1; depth <= 4; ++depth) {
+        CContenderSearch search;
+        const ThinkReport report = ThinkAbout(search, GridOf(c), depth);
+        EXPECT_LE(report.value, PROVEN_SCORE)
             << "depth " << depth << ": " << report.move.x << "," << report.move.y;
     }
 }

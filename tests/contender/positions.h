@@ -48,6 +48,15 @@ inline const Position REAL_GAME_DEFENCE_BEYOND_WIDTH = {
     "7,7 5,9 6,6 7,9 8,9 7,8 5,6 8,4 5,8 6,5 6,3 9,6 9,4 10,4 9,7 11,5 9,10 4,8",
     "7,6 8,6 8,8 8,7 6,9 7,10 8,5 6,7 5,7 7,4 10,6 6,4 10,5 9,3 9,5 10,9 4,6 3,8"};
 
+// Game 2 of a 5 s match against Rapfi, which won as white. Black (to move) played 4,5 at move
+// 17 and its search called that a win at depth 4. The win rested on a line where white, facing
+// a four-three, had lost to every block of it: 4,5 4,6 6,7 6,5 9,8 4,12 5,11 leaves black the
+// four-three 10,7, and white's quiet 5,4 turns the block of its four into a four of white's.
+inline const Position REAL_GAME_QUIET_DEFENCE = {
+    "black to move, before 4,5",
+    "7,7 5,9 6,6 8,9 4,8 9,7 6,8 4,7",
+    "7,6 8,6 8,8 7,9 6,10 5,7 5,8 4,10"};
+
 inline brute::Grid GridOf(const Position& p) {
     return brute::FromLists(p.toMove, p.opponent);
 }
