@@ -3,8 +3,8 @@
 #include "contendersearch.h"
 
 #include <atomic>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,9 +174,9 @@ TEST(ContenderSearch, NoWinIsScoredWhereADefenceLiesBeyondTheSearchedMoves) {
 
 TEST(ContenderSearch, NoWinIsClaimedThatAQuietDefenceOfAFourThreeStops) {
     const Position& c = contender_positions::REAL_GAME_QUIET_DEFENCE;
-    // The facts, by brute force, on the line the search took for a win: after it black's 10,7
-    // would make a four and a three at once, and white's 5,4 first means that white's block of
-    // the four (8,7) is a four of white's, which black must block in turn.
+    // The facts, by brute force, on the line the search took for a win: if white answers it
+    // with the quiet 5,4, black's four-three 10,7 leaves a single point for five (8,7), and
+    // white's block there is a four of white's, which black must block in turn.
     brute::Grid grid = GridOf(c);
     const char* line[] = {"x4,5", "o4,6", "x6,7", "o6,5", "x9,8", "o4,12", "x5,11",
                           "o5,4", "x10,7"};
