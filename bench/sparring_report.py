@@ -4,7 +4,8 @@ MESSAGE line of pbrain-quillfen tells the depth reached, the nodes and the time 
 Prints the median and deepest depth, nodes per second, how moves were found (search or a
 proof), and the slowest moves; the time a move really took, as the runner measured it, is in
 the SGF comments, and the slowest of those is printed too. Last, how the openings played both
-ways split between the engines, and any game that did not end over the board.
+ways split between the engines, any game that did not end over the board, and any game in
+which pbrain-quillfen called a win proven (a score beyond 29000) and did not win it.
 
     bench/sparring_report.py OUTDIR   (the directory bench/sparring_match.sh filled)
 """
@@ -17,6 +18,8 @@ out = Path(sys.argv[1])
 moves = []  # (game, ply, depth, nodes, ms, reason)
 game = 0
 last = {}
+claims = {}  # game: the first ply at which quillfen called a win proven
+PROVEN = 29000
 for line in (out / "match.msg.txt").read_text(errors="replace").splitlines():
     if line.startswith("Game ID:"):
         game = int(line.split(":")[1])
@@ -24,6 +27,8 @@ for line in (out / "match.msg.txt").read_text(errors="replace").splitlines():
     m = re.match(r"(\d+)\) quillfen: depth (\d+) ev (-?\d+) n (\d+) n/s \d+ tm (\d+) best \S+ (\w+)", line)
     if m:
         last[(game, int(m[1]))] = (int(m[2]), int(m[4]), int(m[5]), m[6])
+        if int(m[3]) > PROVEN:
+            claims.setdefault(game, int(m[1]))
 for (g, ply), (depth, nodes, ms, reason) in sorted(last.items()):
     moves.append((g, ply, depth, nodes, ms, reason))
 
@@ -83,3 +88,6 @@ print("openings played both ways:", ", ".join(f"{k} {v}" for k, v in pairs.items
 forfeits = [g for g, r in results.items() if not r[2]]
 if forfeits:
     print("games not ended over the board:", ", ".join(str(g) for g in sorted(forfeits)))
+false_claims = [(g, ply) for g, ply in sorted(claims.items()) if results.get(g, (0, 0))[1] != "quillfen"]
+print(f"wins called proven: in {len(claims)} games, of which not won: "
+      + (", ".join(f"game {g} (move {ply})" for g, ply in false_claims) or "none"))
