@@ -47,9 +47,11 @@ while [ "$k" -lt "$parts" ]; do
 done
 for pid in $pids; do wait "$pid" || true; done
 
-# Each part prints "quillfen W-D-L w-d-l of n, score s %": the parts' counts are added.
+# Each part prints "quillfen W-D-L w-d-l of n, score s %" and then how its games ended, a count
+# and a reason a line: the parts' counts are added.
 k=0
-while [ "$k" -lt "$parts" ]; do cat "$out/part-$k.out"; k=$((k + 1)); done | awk '
+while [ "$k" -lt "$parts" ]; do cat "$out/part-$k.out"; k=$((k + 1)); done >"$out/parts.out"
+awk '
     $1 == "quillfen" && $2 == "W-D-L" {
         split($3, c, "-"); w += c[1]; d += c[2]; l += c[3]; n += $5
         parts = parts sprintf("%s%s", sep, $3); sep = ", "
@@ -57,8 +59,10 @@ while [ "$k" -lt "$parts" ]; do cat "$out/part-$k.out"; k=$((k + 1)); done | awk
     END {
         printf "quillfen W-D-L %d-%d-%d of %d, score %.1f %% (parts: %s)\n", w, d, l, n,
                n ? 100 * (w + d / 2) / n : 0, parts
-    }'
+    }' "$out/parts.out"
 echo "how the games ended:"
-cat "$out"/part-*/cli.log |
-    sed -n 's/.*Finished game [0-9]* (\(.*\)): .* {\(.*\)}.*/\2/p' | sort | uniq -c
+awk '/^how the games ended:/ { ended = 1; next }
+     /^games and messages/ { ended = 0 }
+     ended { count = $1; $1 = ""; sum[substr($0, 2)] += count }
+     END { for (reason in sum) printf "%7d %s\n", sum[reason], reason }' "$out/parts.out" | sort -k2
 echo "games and messages in $out/part-*"

@@ -287,7 +287,7 @@ int CContenderSearch::Quiesce(int alpha, int beta, int ply, int foursLeft) {
     // not: a quiet move that makes the block of its four a four of ours holds as well, and the
     // quiescence does not look for those. Losing to every answer then proves nothing, and the
     // score says only that the position is as bad as an unproven one gets.
-    const bool answersAreAll = m_board.CountAtLeast(other, Level::OpenFour) > 0;
+    const bool answersAreAll = threatened && m_board.CountAtLeast(other, Level::OpenFour) > 0;
     if (threatened) {
         GenerateAnswers(moves, ply);
         if (moves.empty()) return answersAreAll ? -(WIN_SCORE - ply - 4) : -PROVEN_SCORE;
