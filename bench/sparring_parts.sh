@@ -65,4 +65,18 @@ awk '/^how the games ended:/ { ended = 1; next }
      /^games and messages/ { ended = 0 }
      ended { count = $1; $1 = ""; sum[substr($0, 2)] += count }
      END { for (reason in sum) printf "%7d %s\n", sum[reason], reason }' "$out/parts.out" | sort -k2
+# The score by colour, from each part's report: the parts' counts are added.
+k=0
+while [ "$k" -lt "$parts" ]; do
+    python3 "$here/sparring_report.py" "$out/part-$k" | grep '^quillfen as ' || true
+    k=$((k + 1))
+done | awk '
+    { split($5, c, "-"); colour = $3; w[colour] += c[1]; d[colour] += c[2]; l[colour] += c[3] }
+    END {
+        for (colour in w) {
+            n = w[colour] + d[colour] + l[colour]
+            printf "quillfen as %s W-D-L %d-%d-%d of %d, score %.1f %%\n", colour, w[colour],
+                   d[colour], l[colour], n, n ? 100 * (w[colour] + d[colour] / 2) / n : 0
+        }
+    }' | sort
 echo "games and messages in $out/part-*"

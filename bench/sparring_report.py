@@ -85,6 +85,17 @@ for k in range(1, max(results, default=0), 2):
     else:
         pairs["other"] += 1
 print("openings played both ways:", ", ".join(f"{k} {v}" for k, v in pairs.items()))
+# The colours apart: the openings give black the first move's edge, so a brain that holds as
+# black and loses every game as white scores the same as one that scores evenly, and only this
+# tells them apart.
+for colour, ours in (("black", lambda black: black == "quillfen"),
+                     ("white", lambda black: black != "quillfen")):
+    games = [r for r in results.values() if ours(r[0])]
+    w = sum(1 for r in games if r[1] == "quillfen")
+    d = sum(1 for r in games if r[1] is None)
+    n = len(games)
+    score = 100 * (w + d / 2) / n if n else 0
+    print(f"quillfen as {colour}: W-D-L {w}-{d}-{n - w - d} of {n}, score {score:.1f} %")
 forfeits = [g for g, r in results.items() if not r[2]]
 if forfeits:
     print("games not ended over the board:", ", ".join(str(g) for g in sorted(forfeits)))
