@@ -4,8 +4,9 @@ MESSAGE line of pbrain-quillfen tells the depth reached, the nodes and the time 
 Prints the median and deepest depth, nodes per second, how moves were found (search or a
 proof), and the slowest moves; the time a move really took, as the runner measured it, is in
 the SGF comments, and the slowest of those is printed too. Last, how the openings played both
-ways split between the engines, any game that did not end over the board, and any game in
-which pbrain-quillfen called a win proven (a score beyond 29000) and did not win it.
+ways split between the engines, the score as black and as white, any game that did not end over
+the board, and any game in which pbrain-quillfen called a win proven (a score beyond 29000) and
+did not win it.
 
     bench/sparring_report.py OUTDIR   (the directory bench/sparring_match.sh filled)
 """
