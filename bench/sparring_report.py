@@ -89,9 +89,8 @@ print("openings played both ways:", ", ".join(f"{k} {v}" for k, v in pairs.items
 # The colours apart: the openings give black the first move's edge, so a brain that holds as
 # black and loses every game as white scores the same as one that scores evenly, and only this
 # tells them apart.
-for colour, ours in (("black", lambda black: black == "quillfen"),
-                     ("white", lambda black: black != "quillfen")):
-    games = [r for r in results.values() if ours(r[0])]
+for colour, as_black in (("black", True), ("white", False)):
+    games = [r for r in results.values() if (r[0] == "quillfen") == as_black]
     w = sum(1 for r in games if r[1] == "quillfen")
     d = sum(1 for r in games if r[1] is None)
     n = len(games)
