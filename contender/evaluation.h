@@ -64,13 +64,18 @@ int Evaluate(const CThreatBoard& board);
 // worth about twice the hand-set value, the other side's far less (the side to move answers them
 // first), and the tempo is small once the threats are counted. Open fours and fives keep their
 // hand-set worth: the search settles such positions itself and never scores them here.
+// The brain plays every other weight, and the combinations, at a third of the fitted size: so
+// the search's own margins weigh more against the scores, and the brain beat the fitted weights
+// in play (57 % at 1 s a move, 17 openings won both ways to 4), where a half and seven tenths
+// gained less. Neither the margins alone widened by as much, nor the open fours and fives alone
+// made three times as large, did the same.
 inline constexpr EvalWeights PLAYING_WEIGHTS = {
-    50,                                   // tempo
-    -2, -2, 31, 17, 86, 105, 120, 500,    // own shapes One..Five
-    2, -5, -14, -29, -21, -77, -120, -500, // other shapes
-    14, 11, 80, 15, 193, 150,             // own levels Three..OpenFour
-    10, -34, -51, -27, -150, 30,          // other levels
-    512,                                  // unanswerable double three
+    16,                                   // tempo
+    -1, -1, 10, 6, 28, 35, 120, 500,      // own shapes One..Five
+    1, -2, -5, -10, -7, -25, -120, -500,  // other shapes
+    5, 4, 26, 5, 64, 150,                 // own levels Three..OpenFour
+    3, -11, -17, -9, -50, 30,             // other levels
+    169,                                  // unanswerable double three
 };
 
 // The weights the search plays with. A tuning build of the brain (CONTENDER_TUNABLE_WEIGHTS)
