@@ -64,11 +64,11 @@ int Evaluate(const CThreatBoard& board);
 // worth about twice the hand-set value, the other side's far less (the side to move answers them
 // first), and the tempo is small once the threats are counted. Open fours and fives keep their
 // hand-set worth: the search settles such positions itself and never scores them here.
-// The brain plays every other weight, and the combinations, at a third of the fitted size: so
-// the search's own margins weigh more against the scores, and the brain beat the fitted weights
-// in play (57 % at 1 s a move, 17 openings won both ways to 4), where a half and seven tenths
-// gained less. Neither the margins alone widened by as much, nor the open fours and fives alone
-// made three times as large, did the same.
+// The brain plays every other weight, and the combinations, at a third of the fitted size,
+// which beat the fitted size in play (57 % at 1 s a move, 17 openings won both ways to 4; a half
+// and seven tenths gained a little less). Why is not known: with the fitted weights, neither the
+// search's margins made three times as wide nor the open fours and fives made three times as
+// large did the same, though together they are what a third of the weights amounts to.
 inline constexpr EvalWeights PLAYING_WEIGHTS = {
     16,                                   // tempo
     -1, -1, 10, 6, 28, 35, 120, 500,      // own shapes One..Five
