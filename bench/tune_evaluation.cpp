@@ -39,7 +39,8 @@
 // A lower held-out loss is no promise of a stronger brain; only play tells. Refitted to 8000 new
 // games of Rapfi at 0.1 s, the base weights and combinations lowered the held-out loss from
 // 0.501 to 0.472, and lost head to head at 1 s (2 openings won both ways, 23 lost); while the
-// playing weights themselves, at a third of the fitted size, won (17 to 4).
+// playing weights themselves, at a third of the fitted size, won (17 to 4), and at a fifth
+// beat a third (16 to 9).
 #include <algorithm>
 #include <array>
 #include <cmath>

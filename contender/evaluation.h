@@ -64,18 +64,20 @@ int Evaluate(const CThreatBoard& board);
 // worth about twice the hand-set value, the other side's far less (the side to move answers them
 // first), and the tempo is small once the threats are counted. Open fours and fives keep their
 // hand-set worth: the search settles such positions itself and never scores them here.
-// The brain plays every other weight, and the combinations, at a third of the fitted size,
-// which beat the fitted size in play (57 % at 1 s a move, 17 openings won both ways to 4; a half
-// and seven tenths gained a little less). Why is not known: with the fitted weights, neither the
-// search's margins made three times as wide nor the open fours and fives made three times as
-// large did the same, though together they are what a third of the weights amounts to.
+// The brain plays every other weight, and the combinations, at a fifth of the fitted size (the
+// base weights rounded, the combinations toward zero), which beat the fitted size in play. At 1 s
+// a move a third beat the fitted size 57 % (17 openings won both ways to 4; a half and seven
+// tenths gained a little less), a fifth beat a third 54.8 % (16 to 9), and an eighth lost to a
+// fifth (8 to 14). Why is not known: with the fitted weights, neither the search's margins made
+// three times as wide nor the open fours and fives made three times as large did what a third
+// did, though together they are what a third of the weights amounts to.
 inline constexpr EvalWeights PLAYING_WEIGHTS = {
-    16,                                   // tempo
-    -1, -1, 10, 6, 28, 35, 120, 500,      // own shapes One..Five
-    1, -2, -5, -10, -7, -25, -120, -500,  // other shapes
-    5, 4, 26, 5, 64, 150,                 // own levels Three..OpenFour
-    3, -11, -17, -9, -50, 30,             // other levels
-    169,                                  // unanswerable double three
+    10,                                   // tempo
+    0, 0, 6, 3, 17, 21, 120, 500,         // own shapes One..Five
+    0, -1, -3, -6, -4, -15, -120, -500,   // other shapes
+    3, 2, 16, 3, 39, 150,                 // own levels Three..OpenFour
+    2, -7, -10, -5, -30, 30,              // other levels
+    102,                                  // unanswerable double three
 };
 
 // The weights the search plays with. A tuning build of the brain (CONTENDER_TUNABLE_WEIGHTS)
