@@ -65,12 +65,13 @@ int Evaluate(const CThreatBoard& board);
 // first), and the tempo is small once the threats are counted. Open fours and fives keep their
 // hand-set worth: the search settles such positions itself and never scores them here.
 // The brain plays every other weight, and the combinations, at a fifth of the fitted size (the
-// base weights rounded, the combinations toward zero), which beat the fitted size in play. At 1 s
+// base weights rounded, the combinations toward zero), since smaller weights won in play. At 1 s
 // a move a third beat the fitted size 57 % (17 openings won both ways to 4; a half and seven
 // tenths gained a little less), a fifth beat a third 54.8 % (16 to 9), and an eighth lost to a
 // fifth (8 to 14). Why is not known: with the fitted weights, neither the search's margins made
 // three times as wide nor the open fours and fives made three times as large did what a third
-// did, though together they are what a third of the weights amounts to.
+// did, though together they are what a third of the weights amounts to; and with a fifth, the
+// margins made twice as wide again (5 to 8) or no static cut near the leaves (2 to 9) lost.
 inline constexpr EvalWeights PLAYING_WEIGHTS = {
     10,                                   // tempo
     0, 0, 6, 3, 17, 21, 120, 500,         // own shapes One..Five
