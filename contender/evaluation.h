@@ -68,7 +68,7 @@ int Evaluate(const CThreatBoard& board);
 // base weights rounded, the combinations toward zero), since smaller weights won in play. At 1 s
 // a move a third beat the fitted size 57 % (17 openings won both ways to 4; a half and seven
 // tenths gained a little less), a fifth beat a third 54.8 % (16 to 9), and an eighth lost to a
-// fifth (8 to 14). Why is not known: with the fitted weights, neither the search's margins made
+// fifth (8 to 17). Why is not known: with the fitted weights, neither the search's margins made
 // three times as wide nor the open fours and fives made three times as large did what a third
 // did, though together they are what a third of the weights amounts to; and with a fifth, the
 // margins made twice as wide again (5 to 8) or no static cut near the leaves (2 to 9) lost.
