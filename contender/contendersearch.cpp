@@ -9,11 +9,12 @@ namespace contender {
 
 namespace {
 
-// 256 MB: a move of a few seconds searches some ten million positions, and each depth meets the
-// last one's again. Against a table of 64 MB with one entry a slot, this one (two a slot) scored
-// 53.9 % head to head at 5 s a move, winning both games of 11 openings and losing both of 3; at
-// 1 s, where fewer positions crowd the table, 48.2 % (5 openings to 9).
-constexpr int TABLE_BITS = 24;
+// 64 MB: a move of a few seconds searches some ten million positions, and a table much smaller
+// than that keeps too few of them from one depth to the next. A table of 256 MB with two entries
+// a slot (the one worth least giving way) beat this one head to head at 5 s a move (53.9 %, both
+// games of 11 openings won and of 3 lost), but against Rapfi it scored lower at both
+// clocks (24.4 % at 5 s and 16.9 % at 1 s over 80 games each, against 27.9 % and 22.8 %).
+constexpr int TABLE_BITS = 22;
 constexpr int SMALLEST_TABLE_BITS = 12;
 constexpr int BOUND_EXACT = 1;
 constexpr int BOUND_LOWER = 2;
@@ -92,8 +93,7 @@ Point ToPoint(int point) {
 
 }  // namespace
 
-CContenderSearch::CContenderSearch(std::size_t tableBytes)
-    : m_table(TableEntriesFor(tableBytes) / BUCKET_ENTRIES) {
+CContenderSearch::CContenderSearch(std::size_t tableBytes) : m_table(TableEntriesFor(tableBytes)) {
     for (auto& list : m_moveLists) list.reserve(SIZE * SIZE);
     for (auto& list : m_scoredLists) list.reserve(SIZE * SIZE);
 }
@@ -127,45 +127,29 @@ std::size_t CContenderSearch::TableEntriesFor(std::size_t bytes) {
 
 void CContenderSearch::SetTableMemory(std::size_t bytes) {
     const std::size_t entries = TableEntriesFor(bytes);
-    if (entries == TableEntries()) return;
+    if (entries == m_table.size()) return;
     // Freed before the new one is taken, so that the two never count together.
-    m_table = std::vector<Bucket>();
-    m_table.resize(entries / BUCKET_ENTRIES);
+    m_table = std::vector<Entry>();
+    m_table.resize(entries);
 }
 
 CContenderSearch::Entry* CContenderSearch::Probe(std::uint64_t key) {
-    Entry* bucket = m_table[Slot(key)].entries.data();
-    for (int i = 0; i < BUCKET_ENTRIES; ++i) {
-        if (bucket[i].key == key) return &bucket[i];
-    }
-    return nullptr;
+    Entry& e = m_table[Slot(key)];
+    return e.key == key ? &e : nullptr;
 }
 
 void CContenderSearch::Store(std::uint64_t key, int depth, int value, int bound, int move,
                              int ply) {
-    Entry* bucket = m_table[Slot(key)].entries.data();
-    Entry* e = nullptr;
-    for (int i = 0; i < BUCKET_ENTRIES && !e; ++i) {
-        if (bucket[i].key == key) e = &bucket[i];
-    }
-    if (e) {
-        if (e->depth > depth && bound != BOUND_EXACT) return;
-    } else {
-        // A new position takes the place worth least: one left from an earlier move, else the
-        // shallower. The deep results stay, and the many shallow ones near the leaves still
-        // find room beside them.
-        const auto worth = [this](const Entry& x) { return (x.age == m_nAge ? 256 : 0) + x.depth; };
-        e = &bucket[0];
-        for (int i = 1; i < BUCKET_ENTRIES; ++i) {
-            if (worth(bucket[i]) < worth(*e)) e = &bucket[i];
-        }
-    }
-    e->key = key;
-    e->value = static_cast<std::int16_t>(ToTable(value, ply));
-    e->move = static_cast<std::int16_t>(move);
-    e->depth = static_cast<std::int8_t>(std::min(depth, 120));
-    e->bound = static_cast<std::uint8_t>(bound);
-    e->age = m_nAge;
+    Entry& e = m_table[Slot(key)];
+    // Deeper results are kept over shallower ones, unless they come from an earlier move.
+    if (e.key != key && e.age == m_nAge && e.depth > depth) return;
+    if (e.key == key && e.depth > depth && bound != BOUND_EXACT) return;
+    e.key = key;
+    e.value = static_cast<std::int16_t>(ToTable(value, ply));
+    e.move = static_cast<std::int16_t>(move);
+    e.depth = static_cast<std::int8_t>(std::min(depth, 120));
+    e.bound = static_cast<std::uint8_t>(bound);
+    e.age = m_nAge;
 }
 
 void CContenderSearch::Play(int point) {

@@ -77,7 +77,7 @@ public:
     static std::size_t TableEntriesFor(std::size_t bytes);
     // Resizes the table (forgetting it) when the size for `bytes` differs from the present one.
     void SetTableMemory(std::size_t bytes);
-    std::size_t TableEntries() const { return m_table.size() * BUCKET_ENTRIES; }
+    std::size_t TableEntries() const { return m_table.size(); }
 
     // cells[x + 15·y]: 0 the side to move, 1 the opponent, anything else empty. The board must
     // have an empty point and no five. Returns the move to play; reporter hears every depth.
@@ -92,12 +92,6 @@ private:
         std::int8_t depth = -1;
         std::uint8_t bound = 0;
         std::uint8_t age = 0;
-    };
-    // A key's entries lie side by side within one cache line, so that looking at all of them
-    // costs one fetch from memory.
-    static constexpr int BUCKET_ENTRIES = 2;
-    struct alignas(32) Bucket {
-        std::array<Entry, BUCKET_ENTRIES> entries;
     };
 
     // Puts a stone down in the search, fetching the table entry of the position it makes from
@@ -132,7 +126,7 @@ private:
 
     CThreatBoard m_board;
     CThreatSolver m_solver;
-    std::vector<Bucket> m_table;
+    std::vector<Entry> m_table;
     std::uint8_t m_nAge = 0;
     std::array<std::array<int, 2>, MAX_PLY + 1> m_killers{};
     std::array<std::array<int, GRID>, 2> m_history{};

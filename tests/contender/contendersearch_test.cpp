@@ -199,7 +199,7 @@ TEST(ContenderSearch, NoWinIsClaimedThatAQuietDefenceOfAFourThreeStops) {
 }
 
 TEST(ContenderSearchTable, KeepsToTheMemoryItIsGiven) {
-    constexpr std::size_t DEFAULT = std::size_t{1} << 24;  // 256 MB
+    constexpr std::size_t DEFAULT = std::size_t{1} << 22;  // 64 MB
     constexpr std::size_t SMALLEST = std::size_t{1} << 12;
     const std::size_t entryBytes = 16;  // a key, a value, a move and three small fields
     const struct {
