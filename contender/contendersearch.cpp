@@ -12,8 +12,8 @@ namespace {
 // 64 MB: a move of a few seconds searches some ten million positions, and a table much smaller
 // than that keeps too few of them from one depth to the next. A table of 256 MB with two entries
 // a slot (the one worth least giving way) beat this one head to head at 5 s a move (53.9 %, both
-// games of 11 openings won and of 3 lost), but against Rapfi it scored lower at both
-// clocks (24.4 % at 5 s and 16.9 % at 1 s over 80 games each, against 27.9 % and 22.8 %).
+// games of 11 openings won and of 3 lost), but against Rapfi it scored lower at both clocks
+// (24.4 % at 5 s and 16.9 % at 1 s over 80 games each, against 27.9 % and 22.8 %).
 constexpr int TABLE_BITS = 22;
 constexpr int SMALLEST_TABLE_BITS = 12;
 constexpr int BOUND_EXACT = 1;
