@@ -611,16 +611,21 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     if (rootMoves.empty()) m_board.NearPoints(rootMoves);
 
     // 4. The opponent's win by fours and threes: moves after which it is proven are dropped,
-    // as long as one remains. Moves not examined before the share of time runs out stay.
-    if (!theyHaveVcf && rootMoves.size() > 1) {
+    // as long as one remains. Moves not examined before the share of time runs out stay. A win
+    // by fours is one by threes too: the moves that stop it are checked as well, since stopping
+    // the fours often leaves the threes.
+    if (rootMoves.size() > 1) {
         const auto now = SteadyClock::now();
         const auto until = SoftShare(VCT_DEFENCE_UNTIL_PERCENT);
         m_solver.SetStop(limits.stop, until);
-        m_board.Pass();
-        int theirThreat = -1;
-        const bool threatened =
-            now < until && m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, theirThreat);
-        m_board.UndoPass();
+        bool threatened = theyHaveVcf;
+        if (!threatened) {
+            m_board.Pass();
+            int theirThreat = -1;
+            threatened = now < until &&
+                         m_solver.Vct(m_board, ROOT_VCT_THREATS, ROOT_VCT_NODES, theirThreat);
+            m_board.UndoPass();
+        }
         if (threatened) {
             std::vector<int> safe;
             std::size_t examined = 0;

@@ -79,11 +79,16 @@ bool NearStones(const brute::Grid& grid, int point) {
 }
 
 // The opponent (to move in `opponentToMove`) has a move that wins by a threat and then fours,
-// whatever the answer.
-bool OpponentWinsByAThree(brute::Grid opponentToMove) {
+// whatever the answer; with `throughCounterFours`, also where the answer is a run of fours of
+// our own, each blocked, before the real answer.
+bool OpponentWinsByAThree(brute::Grid opponentToMove, bool throughCounterFours = false) {
     for (int q = 0; q < SIZE * SIZE; ++q) {
         if (opponentToMove[q] != '.' || !NearStones(opponentToMove, q)) continue;
-        if (brute::MoveWinsThenByFours(opponentToMove, 'x', q, VCT_FOURS)) return true;
+        const bool wins =
+            throughCounterFours
+                ? brute::MoveWinsThroughCounterFours(opponentToMove, 'x', q, VCT_FOURS)
+                : brute::MoveWinsThenByFours(opponentToMove, 'x', q, VCT_FOURS);
+        if (wins) return true;
     }
     return false;
 }
@@ -108,6 +113,34 @@ TEST(ContenderSearch, AWinByThreesOfTheOpponentIsStopped) {
                 << c.name << " at depth " << depth << ": played " << report.move.x << ","
                 << report.move.y;
         }
+    }
+}
+
+// From a game against Rapfi at 5 s a move: black faces a win by fours, and 4,6 stops it but
+// leaves white a three that no answer survives (Rapfi found the mate at once). Of the moves that
+// stop the fours, one that also stops the threes is played.
+TEST(ContenderSearch, AStopOfTheOpponentsFoursThatLeavesItsThreesIsNotPlayed) {
+    const Position position{
+        "stopping the fours leaves a three",
+        "8,3 5,4 10,4 7,5 6,6 9,6 2,7 7,7 8,7 9,7 3,8 6,8 3,9 4,9 5,9 8,9 5,10",
+        "7,4 8,4 9,4 6,5 1,6 3,6 5,6 8,6 4,7 6,7 10,7 4,8 7,8 8,8 2,9 4,10 6,11"};
+    const brute::Grid grid = GridOf(position);
+    // The facts of the case, by brute force.
+    ASSERT_GE(brute::FewestFours(Swapped(grid), 'x', 8), 0);
+    brute::Grid trap = grid;
+    trap[IndexOf({4, 6})] = 'x';
+    ASSERT_LT(brute::FewestFours(Swapped(trap), 'x', 8), 0);
+    ASSERT_TRUE(OpponentWinsByAThree(Swapped(trap), true));
+    for (const int depth : {2, 4, 6}) {
+        CContenderSearch search;
+        const ThinkReport report = ThinkAbout(search, grid, depth);
+        brute::Grid after = grid;
+        ASSERT_EQ(after[IndexOf(report.move)], '.');
+        after[IndexOf(report.move)] = 'x';
+        EXPECT_LT(brute::FewestFours(Swapped(after), 'x', 8), 0)
+            << "depth " << depth << ": played " << report.move.x << "," << report.move.y;
+        EXPECT_FALSE(OpponentWinsByAThree(Swapped(after), true))
+            << "depth " << depth << ": played " << report.move.x << "," << report.move.y;
     }
 }
 
