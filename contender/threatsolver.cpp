@@ -73,6 +73,7 @@ private:
 CThreatSolver::CThreatSolver()
     : m_vcfFailures(std::size_t{1} << FAILURE_TABLE_BITS, 0),
       m_vctFailures(std::size_t{1} << FAILURE_TABLE_BITS, 0),
+      m_vctWins(std::size_t{1} << FAILURE_TABLE_BITS, 0),
       m_lists(MAX_LEVELS) {}
 
 std::vector<int>& CThreatSolver::ListAt(int level) {
@@ -103,6 +104,24 @@ bool CThreatSolver::KnownFailure(const std::vector<std::uint64_t>& table, std::u
 void CThreatSolver::RememberFailure(std::vector<std::uint64_t>& table, std::uint64_t hash,
                                     int depth) {
     table[hash & FAILURE_MASK] = (hash & ~std::uint64_t{63}) | static_cast<std::uint64_t>(depth);
+}
+
+// A win's entry is the position's hash with its low 16 bits replaced by the win's first move
+// (10 bits: every point number fits) and the threats it took.
+bool CThreatSolver::KnownWin(std::uint64_t hash, int threats, int& move) const {
+    const std::uint64_t entry = m_vctWins[hash & FAILURE_MASK];
+    if ((entry & ~std::uint64_t{0xFFFF}) != (hash & ~std::uint64_t{0xFFFF}) ||
+        static_cast<int>(entry & 63) > threats) {
+        return false;
+    }
+    move = static_cast<int>((entry >> 6) & 1023);
+    return true;
+}
+
+void CThreatSolver::RememberWin(std::uint64_t hash, int threats, int move) {
+    m_vctWins[hash & FAILURE_MASK] = (hash & ~std::uint64_t{0xFFFF}) |
+                                     static_cast<std::uint64_t>(move) << 6 |
+                                     static_cast<std::uint64_t>(threats);
 }
 
 bool CThreatSolver::Vcf(CThreatBoard& board, int maxFours, std::uint64_t nodeBudget,
@@ -173,6 +192,9 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
     if (WonOrThreats(board, Level::OpenThree, candidates, move)) return true;
     if (candidates.empty()) return false;
     if (KnownFailure(m_vctFailures, board.Hash(), threatsLeft)) return false;
+    // A win shown with fewer threats stands with more: proofs by threes are deepened a threat
+    // at a time, and every defence that was beaten before is beaten again at once.
+    if (KnownWin(board.Hash(), threatsLeft, move)) return true;
     if (OutOfBudget()) return false;
     // Against a four of the defender's, the only candidate is its block, which is forced and
     // costs no threat.
@@ -182,6 +204,7 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
         int four = -1;
         if (VcfNode(board, VCT_FOURS, four)) {
             move = four;
+            RememberWin(board.Hash(), 0, move);
             return true;
         }
         if (m_bRanOut) return false;
@@ -196,6 +219,7 @@ bool CThreatSolver::VctNode(CThreatBoard& board, int threatsLeft, int& move) {
         board.Undo();
         if (won) {
             move = threat;
+            RememberWin(board.Hash(), threatsLeft, move);
             return true;
         }
         if (m_bRanOut) return false;

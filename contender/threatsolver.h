@@ -56,6 +56,10 @@ private:
     // Positions already shown to hold no win within a depth.
     bool KnownFailure(const std::vector<std::uint64_t>& table, std::uint64_t hash, int depth) const;
     void RememberFailure(std::vector<std::uint64_t>& table, std::uint64_t hash, int depth);
+    // Positions already shown won by threes within a number of threats, with the move that
+    // starts the win.
+    bool KnownWin(std::uint64_t hash, int threats, int& move) const;
+    void RememberWin(std::uint64_t hash, int threats, int move);
 
     const std::atomic<bool>* m_pStop = nullptr;
     std::chrono::steady_clock::time_point m_deadline = std::chrono::steady_clock::time_point::max();
@@ -64,6 +68,7 @@ private:
     bool m_bRanOut = false;
     std::vector<std::uint64_t> m_vcfFailures;
     std::vector<std::uint64_t> m_vctFailures;
+    std::vector<std::uint64_t> m_vctWins;
     std::vector<std::vector<int>> m_lists;
     std::vector<int> m_counters;  // used between two calls, never across a deeper node
     int m_nLevel = 0;

@@ -186,6 +186,53 @@ TEST(Vct, ClaimsNoWinThatBruteForceDenies) {
     EXPECT_GT(claims, 10);
 }
 
+// A solver keeps what it proved, wins and failures alike, from one position to the next: asked
+// about positions that share their lines with ones it has seen, it answers as a fresh one does.
+TEST(Vct, ASolverThatKeepsWhatItProvedAnswersAsAFreshOne) {
+    CThreatSolver kept;
+    int wins = 0;
+    // Positions won with three threats and not with one: where the number of threats allowed
+    // decides, and a proof kept from a longer search could wrongly stand in for a shorter one.
+    int longerWins = 0;
+    for (brute::Grid& grid : RandomPositions(13, 40)) {
+        std::vector<brute::Grid> family = {grid};
+        for (int q = 0, added = 0; q < SIZE * SIZE && added < 8; ++q) {
+            if (grid[q] != '.' || brute::MakesFive(grid, q, 'x')) continue;
+            brute::Grid after = grid;
+            after[q] = 'x';
+            // The other side is to move after the stone: seen from it, x is the opponent.
+            for (char& cell : after) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
+            family.push_back(after);
+            ++added;
+        }
+        // Each position with three threats, then with one: what was proved with more threats
+        // must not stand in for a proof with fewer.
+        for (const int threats : {3, 1}) {
+            for (const brute::Grid& position : family) {
+                CThreatBoard board = BoardOf(position);
+                int keptMove = -1, freshMove = -1;
+                const bool keptWins = kept.Vct(board, threats, 10'000'000, keptMove);
+                ASSERT_FALSE(kept.RanOut());
+                CThreatSolver fresh;
+                const bool freshWins = fresh.Vct(board, threats, 10'000'000, freshMove);
+                ASSERT_FALSE(fresh.RanOut());
+                EXPECT_EQ(keptWins, freshWins) << threats << " threats";
+                if (threats == 1 && !freshWins) {
+                    CThreatSolver longer;
+                    int unused = -1;
+                    longerWins += longer.Vct(board, 3, 10'000'000, unused);
+                }
+                if (keptWins) {
+                    ++wins;
+                    EXPECT_EQ(position[GridIndex(keptMove)], '.');
+                }
+            }
+        }
+    }
+    EXPECT_GT(wins, 10);
+    EXPECT_GT(longerWins, 0);
+}
+
 // Plays out a claimed win: the solver names every move of the attacker, and each defence is
 // tried on every empty point of the board (a reply that leaves a five of the attacker's on offer
 // unblocked loses to it at once). Only the defender's side is searched in full, which is where a
