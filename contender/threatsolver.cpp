@@ -252,6 +252,10 @@ bool CThreatSolver::VctDefenderFails(CThreatBoard& board, int threatsLeft) {
             const auto end = defences.begin() + static_cast<long>(attackersOwn);
             if (std::find(defences.begin(), end, p) == end) defences.push_back(p);
         }
+        // The defences that do most for the defender first: one that holds ends the node, and
+        // most proofs fail. Tried in board order, blocks before fours, a proof of ten threats
+        // took some fifty times as many nodes.
+        SortByValue(board, defender, defences);
     }
     for (int defence : defences) {
         board.Play(defence);
