@@ -15,7 +15,8 @@ constexpr int SOFT_SHARE_PERCENT = 60;
 // take the rest, so the move is never late.
 constexpr int HARD_SHARE_PERCENT = 96;
 // What the brain takes besides the contender's table: the game's engine and its table, the
-// proofs' tables, code and stacks (measured near 28 MB).
+// proofs' tables, code and stacks (measured near 28 MB; the table of proved wins by threes
+// added 2 MB since).
 constexpr std::size_t MEMORY_BESIDES_TABLE = 32u << 20;
 
 std::string PointText(contender::Point p) {
