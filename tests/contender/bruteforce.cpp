@@ -60,6 +60,11 @@ std::array<unsigned char, N * N> ToCells(const Grid& grid) {
     return cells;
 }
 
+Grid Swapped(Grid grid) {
+    for (char& cell : grid) cell = cell == '.' ? cell : Other(cell);
+    return grid;
+}
+
 bool MakesFive(const Grid& grid, int point, char side) {
     const int px = point % N, py = point / N;
     for (const auto& d : DIRECTIONS) {

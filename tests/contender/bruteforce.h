@@ -15,6 +15,8 @@ using Grid = std::array<char, N * N>;
 // Stones from "x,y x,y …" lists, for the side to move and for the opponent.
 Grid FromLists(const std::string& toMove, const std::string& opponent);
 std::array<unsigned char, N * N> ToCells(const Grid& grid);
+// The same stones seen from the other side: x and o change places.
+Grid Swapped(Grid grid);
 
 bool MakesFive(const Grid& grid, int point, char side);
 // Every empty point where side would complete five.

@@ -47,8 +47,7 @@ TEST(ContenderSearch, AWinByFoursOfTheOpponentIsStopped) {
         brute::Grid grid = GridOf(c.position);
         // The facts of the case, by brute force: the opponent wins by fours if left alone, and
         // exactly the listed moves stop it.
-        brute::Grid swapped = grid;
-        for (char& cell : swapped) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
+        const brute::Grid swapped = brute::Swapped(grid);
         ASSERT_GE(brute::FewestFours(swapped, 'x', 8), 0) << c.position.name;
         for (const Point& stop : c.stops) {
             brute::Grid after = swapped;
@@ -63,10 +62,7 @@ TEST(ContenderSearch, AWinByFoursOfTheOpponentIsStopped) {
     }
 }
 
-brute::Grid Swapped(brute::Grid grid) {
-    for (char& cell : grid) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
-    return grid;
-}
+using brute::Swapped;
 
 bool NearStones(const brute::Grid& grid, int point) {
     for (int dy = -2; dy <= 2; ++dy) {
@@ -331,10 +327,7 @@ TEST(ContenderSearch, ConsecutiveMovesOfOneGameAreLegal) {
     CContenderSearch search;
     char side = 'x';
     for (int move = 0; move < 12; ++move) {
-        brute::Grid view = grid;
-        if (side == 'o') {
-            for (char& cell : view) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
-        }
+        const brute::Grid view = side == 'o' ? brute::Swapped(grid) : grid;
         // A short clock keeps the proofs brief; any move it brings must be legal.
         ThinkLimits limits;
         limits.maxDepth = 3;

@@ -201,8 +201,7 @@ TEST(Vct, ASolverThatKeepsWhatItProvedAnswersAsAFreshOne) {
             brute::Grid after = grid;
             after[q] = 'x';
             // The other side is to move after the stone: seen from it, x is the opponent.
-            for (char& cell : after) cell = cell == 'x' ? 'o' : cell == 'o' ? 'x' : cell;
-            family.push_back(after);
+            family.push_back(brute::Swapped(after));
             ++added;
         }
         // Each position with three threats, then with one: what was proved with more threats
