@@ -12,32 +12,27 @@ whether a new score comes from them or from the openings that come out different
 Each OUTDIR is one that bench/sparring_match.sh (a match.sgf in it) or bench/sparring_parts.sh
 (part-*/match.sgf) filled. An opening is named by its first three stones in SGF letters.
 """
-import re
 import sys
 from collections import defaultdict
 from pathlib import Path
 
+from sparring_review import read_games
+
 BRAIN = "quillfen"
+SGF_LETTERS = "abcdefghijklmno"
 
 
 def games(outdir):
-    """(opening, brain is black, brain's points) for every finished game under outdir."""
+    """(opening, brain is black, brain's points) for every game under outdir with a result."""
     for sgf in sorted(Path(outdir).glob("**/match.sgf")):
-        for game in sgf.read_text(errors="replace").split("(;")[1:]:
-            black = re.search(r"PB\[([^\]]*)\]", game)
-            result = re.search(r"RE\[([^\]]*)\]", game)
-            stones = re.findall(r";[BW]\[([a-o]{2})\]", game)
-            if not black or not result or len(stones) < 3:
-                continue
-            brainBlack = black.group(1) == BRAIN
-            outcome = result.group(1)
-            if outcome == "0":
-                points = 0.5
-            elif outcome.startswith("B+") or outcome.startswith("W+"):
-                points = 1.0 if outcome.startswith("B+") == brainBlack else 0.0
-            else:
+        for game in read_games(sgf):
+            result = game["result"]
+            if len(game["moves"]) < 3 or not (result == "0" or result[:2] in ("B+", "W+")):
                 continue  # unfinished or unknown: not a result
-            yield " ".join(stones[:3]), brainBlack, points
+            brainBlack = game["black"] == BRAIN
+            points = 0.5 if result == "0" else float(result.startswith("B+") == brainBlack)
+            opening = " ".join(SGF_LETTERS[x] + SGF_LETTERS[y] for x, y in game["moves"][:3])
+            yield opening, brainBlack, points
 
 
 def main():
