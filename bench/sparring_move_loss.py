@@ -7,8 +7,9 @@
 The positions are those of the games in each OUTDIR (as bench/sparring_match.sh fills it) where
 quillfen was to move with FROM to TO stones on the board (default 3 to 14: its first six moves),
 each position once. Rapfi thinks MS milliseconds (default 1000) on the position, and on the
-position after quillfen's move: the move gave away the difference, from quillfen's side (none
-when Rapfi would have played the same move). Without --brain the moves are those of the games;
+position after quillfen's move, once the blocks of any fours it forces are on the board: the
+move gave away the difference, from quillfen's side (none when Rapfi would have played the same
+move). Without --brain the moves are those of the games;
 with it, that brain plays each position again with BRAIN_MS a move, and given more than one, each
 is compared with the first, position by position. It looks at the opening only: a build that
 gives away less there need not score more (a move order fitted to Rapfi's own moves gave away
@@ -30,7 +31,7 @@ import threading
 from concurrent.futures import ThreadPoolExecutor
 
 from sparring_more_time import brain_answer
-from sparring_review import quillfen_side, rapfi_thinks, read_games, start_rapfi
+from sparring_review import MATE, quillfen_side, rapfi_thinks, read_games, start_rapfi
 
 SCALE = 200.0
 
@@ -51,6 +52,45 @@ def early_positions(outdirs, first, last):
                 seen.add(stones)
                 positions.append((stones, colour, game['moves'][ply]))
     return positions
+
+
+def five_points(stones, mover):
+    """The empty points where the stones of `mover` (0 black, 1 white) would make five or more."""
+    own = {stone for i, stone in enumerate(stones) if i % 2 == mover}
+    taken = set(stones)
+    points = set()
+    for x in range(15):
+        for y in range(15):
+            if (x, y) in taken:
+                continue
+            for dx, dy in ((1, 0), (0, 1), (1, 1), (1, -1)):
+                run = 1
+                for sign in (1, -1):
+                    k = 1
+                    while (x + sign * k * dx, y + sign * k * dy) in own:
+                        run += 1
+                        k += 1
+                if run >= 5:
+                    points.add((x, y))
+                    break
+    return points
+
+
+def settled(stones):
+    """`stones` with every forced block of a five played, the sign that turns the evaluation of
+    the result into one for the side to move after `stones`, and that evaluation where the
+    blocks decide it (else None)."""
+    stones, sign = tuple(stones), 1
+    while True:
+        mover = len(stones) % 2
+        if five_points(stones, mover):
+            return stones, sign, sign * MATE
+        threats = five_points(stones, 1 - mover)
+        if len(threats) >= 2:
+            return stones, sign, -sign * MATE
+        if not threats:
+            return stones, sign, None
+        stones, sign = stones + (threats.pop(),), -sign
 
 
 def expected_score(value):
@@ -113,7 +153,13 @@ def main():
         best, before = oracle.judge(stones)
         if tuple(move) == tuple(best):
             return 0
-        _, after = oracle.judge(stones + (tuple(move),))
+        # Rapfi answers a four at once, with a score from next to no search: the position is
+        # judged once the blocks it forces are on the board.
+        after_blocks, sign, decided = settled(stones + (tuple(move),))
+        after = decided
+        if after is None:
+            _, judged = oracle.judge(after_blocks)
+            after = None if judged is None else sign * judged
         if before is None or after is None:
             return None
         return expected_score(before) - expected_score(-after)
