@@ -151,7 +151,8 @@ def main():
         stones, colour, played = position
         move = brain_answer(brain, stones, args.brain_ms)[0] if brain else played
         best, before = oracle.judge(stones)
-        if tuple(move) == tuple(best):
+        # A five wins at once, whichever five Rapfi would have made.
+        if tuple(move) == tuple(best) or tuple(move) in five_points(stones, len(stones) % 2):
             return 0
         # Rapfi answers a four at once, with a score from next to no search: the position is
         # judged once the blocks it forces are on the board.
