@@ -11,9 +11,9 @@ position after quillfen's move, once the blocks of any fours it forces are on th
 move gave away the difference, from quillfen's side (none when Rapfi would have played the same
 move). Without --brain the moves are those of the games;
 with it, that brain plays each position again with BRAIN_MS a move, and given more than one, each
-is compared with the first, position by position. It looks at the opening only: a build that
-gives away less there need not score more (a move order fitted to Rapfi's own moves gave away
-less and scored no better).
+is compared with the first, position by position. It judges moves, not play: a build that gives
+away less need not score more (in the opening, a move order fitted to Rapfi's own moves gave away
+less and scored no better), and a build that only searches faster or deeper shows little here.
 
 Prints the mean loss by quillfen's move number and colour, and in all, in points of expected
 score (0 to 100, an evaluation read as 1 / (1 + e^(-value / SCALE))), so that a forced loss
