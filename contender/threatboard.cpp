@@ -47,15 +47,6 @@ Keys MakeZobristKeys() {
 // Built before main, as the tables below: read at every stone, with no guard to check.
 const Keys ZOBRIST_KEYS = MakeZobristKeys();
 
-// Level and value of every combination of four line shapes, indexed by the shapes as digits
-// of base 9: the board looks them up for each point a stone changes.
-struct Summary {
-    Level level;
-    std::int16_t value;
-    std::array<std::int16_t, 2> worth;  // to the side to move, to the other side
-};
-inline constexpr int COMBINATIONS = SHAPES * SHAPES * SHAPES * SHAPES;
-
 Level LevelOf(const std::array<Shape, 4>& shapes) {
     int fives = 0, openFours = 0, fours = 0, openThrees = 0, threes = 0, any = 0;
     for (Shape s : shapes) {
@@ -116,7 +107,6 @@ std::array<Summary, COMBINATIONS> BuildSummaries() {
     }
     return table;
 }
-const std::array<Summary, COMBINATIONS> SUMMARIES = BuildSummaries();
 
 // A summary's index has each line's shape as one digit of base 9.
 constexpr std::array<int, 4> SUMMARY_DIGIT = {1, SHAPES, SHAPES * SHAPES, SHAPES * SHAPES * SHAPES};
@@ -130,6 +120,9 @@ std::uint16_t SummaryIndex(const std::array<Shape, 4>& shapes) {
 }
 
 }  // namespace
+
+// Built before main, as the keys above.
+const std::array<Summary, COMBINATIONS> SUMMARIES = BuildSummaries();
 
 std::uint64_t StoneKey(int point, int side) {
     return ZOBRIST_KEYS.stone[point][side];
@@ -210,9 +203,6 @@ void CThreatBoard::Clear() {
 
 void CThreatBoard::Summarise(int point, int side) {
     m_summaries[point][side] = SummaryIndex(m_shapes[point][side]);
-    const Summary& summary = SUMMARIES[m_summaries[point][side]];
-    m_levels[point][side] = summary.level;
-    m_values[point][side] = summary.value;
 }
 
 void CThreatBoard::SetLevelBit(int point, int side, Level level, bool on) {
@@ -236,27 +226,29 @@ void CThreatBoard::Tally(int point, int side, int sign) {
 
 // Called some twenty times for every stone put down: inlined into Place.
 [[gnu::always_inline]] inline void CThreatBoard::Reshape(int point, int side, int line,
-                                                         Shape shape) {
+                                                         Shape shape, Running& running) {
     // Only empty points count, and only theirs are kept: an occupied point's stand as they were
     // when its stone went down, which is right again when it is taken back. The summary's index
     // has the shape as its digit of the line, so it moves by the difference; the sums take only
     // what changed.
     std::uint16_t& index = m_summaries[point][side];
-    const Summary& was = SUMMARIES[index];
+    const std::uint16_t before = index;
+    const Shape old = m_shapes[point][side][line];
+    const Summary& was = SUMMARIES[before];
     index = static_cast<std::uint16_t>(
-        index + (static_cast<int>(shape) - static_cast<int>(m_shapes[point][side][line])) *
-                    SUMMARY_DIGIT[line]);
+        before + (static_cast<int>(shape) - static_cast<int>(old)) * SUMMARY_DIGIT[line]);
     m_shapes[point][side][line] = shape;
     const Summary& now = SUMMARIES[index];
+    running.log[running.nChanges++] = {
+        static_cast<std::int16_t>(point), static_cast<std::uint8_t>(side * 4 + line), old,
+        was.level, now.level, before};
     if (now.level != was.level) {
         --m_levelCounts[side][static_cast<int>(was.level)];
         ++m_levelCounts[side][static_cast<int>(now.level)];
-        m_levels[point][side] = now.level;
         MoveLevelBit(point, side, was.level, now.level);
     }
-    m_values[point][side] = now.value;
-    m_shapeWorth[side][0] += now.worth[0] - was.worth[0];
-    m_shapeWorth[side][1] += now.worth[1] - was.worth[1];
+    running.worth[side][0] += now.worth[0] - was.worth[0];
+    running.worth[side][1] += now.worth[1] - was.worth[1];
 }
 
 void CThreatBoard::MoveKeysAndNear(int point, int occupant, bool placing) {
@@ -295,6 +287,10 @@ void CThreatBoard::Place(int point, Cell cell) {
     // The stone's two bits in its neighbours' keys; Side0 and Side1 are 1 and 2, as Cell.
     const int occupant = static_cast<int>(cell);
     MoveKeysAndNear(point, occupant, true);
+    // The log's end and the worth that every change moves are kept apart from the board while
+    // the stone goes down: as members, each would be read again after every store of a shape,
+    // since the compiler must assume that a store of a byte may change anything.
+    Running running{m_changes.data(), m_nChanges, m_shapeWorth};
     // Wall points are never empty: no need to stop at the wall. Only the lines are unrolled:
     // with the shape updates inlined, unrolling the 8 points of a line as well made this some
     // 22 KB of code, and it ran some 8 % slower.
@@ -310,40 +306,40 @@ void CThreatBoard::Place(int point, Cell cell) {
                 // Most stones change a distant point's key but not its shape: then its
                 // summary stands as it is.
                 const auto& shapes = ShapesOfBothSidesKey(m_keys[q][line]);
+#pragma GCC unroll 2
                 for (int side = 0; side < 2; ++side) {
-                    const Shape was = m_shapes[q][side][line];
-                    if (shapes[side] == was) continue;
-                    m_changes[static_cast<std::size_t>(m_nChanges++)] = {
-                        static_cast<std::int16_t>(q), static_cast<std::uint8_t>(side),
-                        static_cast<std::uint8_t>(line), was, m_summaries[q][side]};
-                    Reshape(q, side, line, shapes[side]);
+                    if (shapes[side] != m_shapes[q][side][line]) {
+                        Reshape(q, side, line, shapes[side], running);
+                    }
                 }
             }
         }
     }
+    m_nChanges = running.nChanges;
+    m_shapeWorth = running.worth;
 }
 
 void CThreatBoard::Remove(int point) {
     const Sums& before = m_sums.back();
     // A point lies on one line through the stone: each side of it changed once at most, and
     // the order within a stone does not matter.
-    while (m_nChanges > before.firstChange) {
-        const Change& c = m_changes[static_cast<std::size_t>(--m_nChanges)];
-        m_shapes[c.point][c.side][c.line] = c.shape;
-        m_summaries[c.point][c.side] = c.summary;
-        const Summary& summary = SUMMARIES[c.summary];
-        if (m_levels[c.point][c.side] != summary.level) {
-            MoveLevelBit(c.point, c.side, m_levels[c.point][c.side], summary.level);
-        }
-        m_levels[c.point][c.side] = summary.level;
-        m_values[c.point][c.side] = summary.value;
+    // Locals for the same reason as in Place.
+    const Change* const log = m_changes.data();
+    int nChanges = m_nChanges;
+    while (nChanges > before.firstChange) {
+        const Change& c = log[--nChanges];
+        const int side = c.sideAndLine >> 2;
+        m_shapes[c.point][side][c.sideAndLine & 3] = c.shape;
+        m_summaries[c.point][side] = c.summary;
+        if (c.level != c.levelAfter) MoveLevelBit(c.point, side, c.levelAfter, c.level);
     }
+    m_nChanges = nChanges;
     m_levelCounts = before.levelCounts;
     m_shapeWorth = before.shapeWorth;
     m_sums.pop_back();
     // The point's own level is as it was when the stone went down, and its bit returns.
     for (int side = 0; side < 2; ++side) {
-        SetLevelBit(point, side, m_levels[point][side], true);
+        SetLevelBit(point, side, LevelAt(point, side), true);
     }
     const int occupant = static_cast<int>(m_cells[point]);
     m_cells[point] = Cell::Empty;

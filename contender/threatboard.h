@@ -39,6 +39,16 @@ enum class Level : std::uint8_t {
 };
 inline constexpr int LEVELS = 9;
 
+// Level and value of every combination of four line shapes, indexed by the shapes as digits
+// of base 9: the board looks them up for each point a stone changes.
+struct Summary {
+    Level level;
+    std::int16_t value;
+    std::array<std::int16_t, 2> worth;  // to the side to move, to the other side
+};
+inline constexpr int COMBINATIONS = SHAPES * SHAPES * SHAPES * SHAPES;
+extern const std::array<Summary, COMBINATIONS> SUMMARIES;
+
 class CThreatBoard {
 public:
     CThreatBoard();
@@ -67,8 +77,8 @@ public:
 
     // Of empty points only: an occupied point's are left as they were until it is empty again.
     Shape ShapeAt(int point, int side, int line) const { return m_shapes[point][side][line]; }
-    Level LevelAt(int point, int side) const { return m_levels[point][side]; }
-    int ValueAt(int point, int side) const { return m_values[point][side]; }
+    Level LevelAt(int point, int side) const { return SUMMARIES[m_summaries[point][side]].level; }
+    int ValueAt(int point, int side) const { return SUMMARIES[m_summaries[point][side]].value; }
     // Empty points where side's stone would reach level (exactly).
     int CountAtLevel(int side, Level level) const {
         return m_levelCounts[side][static_cast<int>(level)];
@@ -96,8 +106,16 @@ private:
     // added (sign 1) or taken out (sign -1).
     void Summarise(int point, int side);
     void Tally(int point, int side, int sign);
-    // One line's shape of an empty point changed: its summary and the sums follow.
-    void Reshape(int point, int side, int line, Shape shape);
+    // One line's shape of an empty point changed: its summary and the sums follow, and the
+    // change is logged. While a stone goes down, the log's end and the shapes' worth are kept
+    // in `running` rather than in the board (see Place).
+    struct Change;
+    struct Running {
+        Change* log;
+        int nChanges;
+        std::array<std::array<int, 2>, 2> worth;
+    };
+    void Reshape(int point, int side, int line, Shape shape, Running& running);
     // The rectangle of points near a stone (within two), clipped to the board; empty (first past
     // last) before the first stone.
     struct Span {
@@ -119,9 +137,6 @@ private:
     // Per point and line: its eight neighbours for both sides at once (see ShapesOfBothSidesKey).
     std::array<std::array<std::uint16_t, 4>, GRID> m_keys{};
     std::array<std::array<std::array<Shape, 4>, 2>, GRID> m_shapes{};
-    // Each point's level and value, copied from its summary: the scans read them for every point.
-    std::array<std::array<Level, 2>, GRID> m_levels{};
-    std::array<std::array<std::int16_t, 2>, GRID> m_values{};
     // Per point and side: the four shapes as digits of base 9, the index of their summary.
     std::array<std::array<std::uint16_t, 2>, GRID> m_summaries{};
     std::array<std::uint8_t, GRID> m_near{};
@@ -135,12 +150,14 @@ private:
     std::vector<int> m_moves;
     std::vector<Span> m_spans;  // one more than there are stones: the span after each
     // What each stone changed, so that taking it back restores instead of working it out again:
-    // every shape it changed, with the summary index from before, and the sums from before it.
+    // every shape it changed, with the summary index and level from before and the level after,
+    // and the sums from before it.
     struct Change {
         std::int16_t point;
-        std::uint8_t side;
-        std::uint8_t line;
+        std::uint8_t sideAndLine;  // side · 4 + line
         Shape shape;
+        Level level;
+        Level levelAfter;  // kept, so that taking the change back reads no table
         std::uint16_t summary;
     };
     struct Sums {
