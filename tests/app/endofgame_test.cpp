@@ -1,6 +1,8 @@
 // The end of a game: the run burns while the jingle plays, then the message ends the game.
 #include <QTest>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "dialogfixture.h"
 #include "game/fiverun.h"
@@ -64,11 +66,16 @@ TEST_F(EndOfGame, ASoundDuringTheJingleCutsItAndTheNextTickEndsTheGame) {
 
     PointAtCell(10, 10);
     Tick();  // the hover click
+    // Waited for without running the event loop: there the window's own timer would tick, and
+    // a tick after the jingle's end would end the game and free the worker under this wait.
+    const CWinThread& worker = *dlg->m_pWinSoundThread;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::uint32_t code = STILL_ACTIVE;
-    const bool ended = QTest::qWaitFor(
-        [&] { return dlg->m_pWinSoundThread->GetExitCodeThread(&code), code != STILL_ACTIVE; },
-        30000);
-    ASSERT_TRUE(ended) << "the jingle played on under the click";
+    while (worker.GetExitCodeThread(&code), code == STILL_ACTIVE) {
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_NE(code, STILL_ACTIVE) << "the jingle played on under the click";
     EXPECT_EQ(Sounds(), (std::vector<int>{161, 159}));
     Tick();
     ASSERT_EQ(boxes.size(), 1u);
