@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "evaluation.h"
 
@@ -93,7 +94,8 @@ Point ToPoint(int point) {
 
 }  // namespace
 
-CContenderSearch::CContenderSearch(std::size_t tableBytes) : m_table(TableEntriesFor(tableBytes)) {
+CContenderSearch::CContenderSearch(std::size_t tableBytes) {
+    AllocateTable(TableEntriesFor(tableBytes));
     for (auto& list : m_moveLists) list.reserve(SIZE * SIZE);
     for (auto& list : m_scoredLists) list.reserve(SIZE * SIZE);
 }
@@ -127,10 +129,16 @@ std::size_t CContenderSearch::TableEntriesFor(std::size_t bytes) {
 
 void CContenderSearch::SetTableMemory(std::size_t bytes) {
     const std::size_t entries = TableEntriesFor(bytes);
-    if (entries == m_table.size()) return;
+    if (entries == m_nTableEntries) return;
+    AllocateTable(entries);
+}
+
+void CContenderSearch::AllocateTable(std::size_t entries) {
     // Freed before the new one is taken, so that the two never count together.
-    m_table = std::vector<Entry>();
-    m_table.resize(entries);
+    m_table.reset();
+    m_table.reset(static_cast<Entry*>(std::calloc(entries, sizeof(Entry))));
+    if (!m_table) throw std::bad_alloc();
+    m_nTableEntries = entries;
 }
 
 CContenderSearch::Entry* CContenderSearch::Probe(std::uint64_t key) {
@@ -519,7 +527,7 @@ ThinkReport CContenderSearch::Think(const std::array<unsigned char, SIZE * SIZE>
     m_started = SteadyClock::now();
     m_nNodes = 0;
     m_bAborted = false;
-    ++m_nAge;
+    if (++m_nAge == 0) m_nAge = 1;
     for (auto& k : m_killers) k = {-1, -1};
     for (auto& side : m_history) {
         for (int& h : side) h /= 4;

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -77,7 +79,7 @@ public:
     static std::size_t TableEntriesFor(std::size_t bytes);
     // Resizes the table (forgetting it) when the size for `bytes` differs from the present one.
     void SetTableMemory(std::size_t bytes);
-    std::size_t TableEntries() const { return m_table.size(); }
+    std::size_t TableEntries() const { return m_nTableEntries; }
 
     // cells[x + 15·y]: 0 the side to move, 1 the opponent, anything else empty. The board must
     // have an empty point and no five. Returns the move to play; reporter hears every depth.
@@ -85,14 +87,22 @@ public:
                       const ThinkLimits& limits, const Reporter& reporter = {});
 
 private:
+    // An entry of zero bytes is empty: its age is one no move searches with.
     struct Entry {
         std::uint64_t key = 0;
         std::int16_t value = 0;
-        std::int16_t move = -1;
-        std::int8_t depth = -1;
+        std::int16_t move = 0;
+        std::int8_t depth = 0;
         std::uint8_t bound = 0;
         std::uint8_t age = 0;
     };
+    // The table's memory comes zeroed from the system, page by page as the search first touches
+    // it, instead of being filled before the search begins: filling 64 MB took some 140 ms of
+    // the first move, where no check of the clock could stop it.
+    struct FreeTable {
+        void operator()(Entry* table) const { std::free(table); }
+    };
+    void AllocateTable(std::size_t entries);
 
     // Puts a stone down in the search, fetching the table entry of the position it makes from
     // memory while the board works out the new shapes: the lookup that follows would otherwise
@@ -119,15 +129,16 @@ private:
     // hard limit.
     SteadyClock::time_point SoftShare(int percent) const;
     Entry* Probe(std::uint64_t key);
-    std::size_t Slot(std::uint64_t key) const { return key & (m_table.size() - 1); }
+    std::size_t Slot(std::uint64_t key) const { return key & (m_nTableEntries - 1); }
     void Store(std::uint64_t key, int depth, int value, int bound, int move, int ply);
     std::vector<Point> PrincipalVariation(int first);
     int RootSearch(int depth, int alpha, int beta, std::vector<int>& rootMoves);
 
     CThreatBoard m_board;
     CThreatSolver m_solver;
-    std::vector<Entry> m_table;
-    std::uint8_t m_nAge = 0;
+    std::unique_ptr<Entry[], FreeTable> m_table;
+    std::size_t m_nTableEntries = 0;
+    std::uint8_t m_nAge = 0;  // of the move under way; never 0, the age of an empty entry
     std::array<std::array<int, 2>, MAX_PLY + 1> m_killers{};
     std::array<std::array<int, GRID>, 2> m_history{};
     std::array<std::vector<int>, MAX_PLY + 2> m_moveLists;
