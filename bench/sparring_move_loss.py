@@ -3,6 +3,7 @@
 
     bench/sparring_move_loss.py OUTDIR[,OUTDIR...] [--from N] [--to N] [--ms MS]
                                 [--brain PATH[,PATH] --brain-ms MS] [--jobs N] [--cache FILE]
+                                [--worst N]
 
 The positions are those of the games in each OUTDIR (as bench/sparring_match.sh fills it) where
 quillfen was to move with FROM to TO stones on the board (default 3 to 14: its first six moves),
@@ -17,8 +18,11 @@ less and scored no better), and a build that only searches faster or deeper show
 
 Prints the mean loss by quillfen's move number and colour, and in all, in points of expected
 score (0 to 100, an evaluation read as 1 / (1 + e^(-value / SCALE))), so that a forced loss
-counts as one lost game and not as thousands of points. Rapfi's evaluations at a short time are
-noisy (a few dozen points); the mean over a few hundred positions much less so. --cache keeps
+counts as one lost game and not as thousands of points. --worst N lists the N moves of the games
+that gave away most, each with what the brain said of it in the match (its deepest depth, value
+and how it found the move: search, defence, cut, vcf, vct), which tells whether the costly moves
+share a way of being found. Rapfi's evaluations at a short time are noisy (a few dozen points);
+the mean over a few hundred positions much less so. --cache keeps
 Rapfi's evaluations in a JSON file, so that later builds are judged against the same numbers.
 Rapfi is test equipment here, an oracle for the positions. A benchmark, not a test.
 """
@@ -26,6 +30,7 @@ import argparse
 import json
 import math
 import os
+import re
 import statistics
 import threading
 from concurrent.futures import ThreadPoolExecutor
@@ -36,8 +41,9 @@ from sparring_review import MATE, quillfen_side, rapfi_thinks, read_games, start
 SCALE = 200.0
 
 
-def early_positions(outdirs, first, last):
-    """(stones, colour, move played) for each distinct position quillfen had to answer."""
+def early_positions(outdirs, first, last, origins=None):
+    """(stones, colour, move played) for each distinct position quillfen had to answer; origins,
+    when given, gets the directory and game number each came from."""
     seen, positions = set(), []
     for out in outdirs:
         for game in read_games(os.path.join(out, 'match.sgf')):
@@ -51,6 +57,8 @@ def early_positions(outdirs, first, last):
                     continue
                 seen.add(stones)
                 positions.append((stones, colour, game['moves'][ply]))
+                if origins is not None:
+                    origins[stones] = (out, game['number'])
     return positions
 
 
@@ -91,6 +99,46 @@ def settled(stones):
         if not threats:
             return stones, sign, None
         stones, sign = stones + (threats.pop(),), -sign
+
+
+def brain_said(path):
+    """What quillfen's last message of each move said, by game and move number (1 = the first
+    stone): (depth, value, how the move was found)."""
+    said, game = {}, 0
+    for line in open(path, errors='replace'):
+        started = re.match(r'Game ID: (\d+)', line)
+        if started:
+            game = int(started.group(1))
+            continue
+        found = re.match(r'(\d+)\) quillfen: depth (\d+) ev (-?\d+) .* best \S+ (\w+)', line)
+        if found:
+            said[(game, int(found.group(1)))] = (int(found.group(2)), int(found.group(3)),
+                                                 found.group(4))
+    return said
+
+
+def print_worst(count, positions, losses, origins):
+    said = {out: brain_said(os.path.join(out, 'match.msg.txt'))
+            for out in {out for out, _ in origins.values()}}
+
+    def message_of(i):
+        out, number = origins[positions[i][0]]
+        return out, number, said[out].get((number, len(positions[i][0]) + 1), ('?', '?', '?'))
+
+    ranked = sorted((loss, i) for i, loss in enumerate(losses) if loss)
+    print(f'the {min(count, len(ranked))} moves that gave away most:')
+    for loss, i in reversed(ranked[-count:]):
+        stones, colour, played = positions[i]
+        out, number, (depth, value, how) = message_of(i)
+        print(f'  {loss:5.1f}  {os.path.basename(out.rstrip("/"))} game {number}, '
+              f'move {len(stones) + 1} ({colour}) {played[0]},{played[1]}: '
+              f'depth {depth} ev {value} {how}')
+    found = {}
+    for loss, i in ranked:
+        found.setdefault(message_of(i)[2][2], []).append(loss)
+    print('  how the moves unlike Rapfi\'s were found: ' + ', '.join(
+        f'{how} {len(l)} (mean loss {statistics.mean(l):.1f}, {sum(1 for v in l if v >= 10)} of 10 '
+        f'or more)' for how, l in sorted(found.items())))
 
 
 def expected_score(value):
@@ -142,9 +190,11 @@ def main():
     parser.add_argument('--brain-ms', type=int, default=1000)
     parser.add_argument('--jobs', type=int, default=6)
     parser.add_argument('--cache')
+    parser.add_argument('--worst', type=int, default=0)
     args = parser.parse_args()
 
-    positions = early_positions(args.outdirs.split(','), args.first, args.last)
+    origins = {}
+    positions = early_positions(args.outdirs.split(','), args.first, args.last, origins)
     oracle = Oracle(args.ms, args.cache)
 
     def loss_of(brain, position):
@@ -172,6 +222,8 @@ def main():
             losses = list(pool.map(lambda position: loss_of(brain, position), positions))
             every.append(losses)
             report(brain or 'the games\' moves', positions, losses, args.ms)
+            if args.worst and not brain:
+                print_worst(args.worst, positions, losses, origins)
     oracle.finish()
     for brain, losses in zip(brains[1:], every[1:]):
         pairs = [b - a for a, b in zip(every[0], losses) if a is not None and b is not None]
