@@ -30,13 +30,13 @@ import argparse
 import json
 import math
 import os
-import re
 import statistics
 import threading
 from concurrent.futures import ThreadPoolExecutor
 
 from sparring_more_time import brain_answer
-from sparring_review import MATE, quillfen_side, rapfi_thinks, read_games, start_rapfi
+from sparring_review import (MATE, quillfen_messages, quillfen_side, rapfi_thinks, read_games,
+                              start_rapfi)
 
 SCALE = 200.0
 
@@ -101,24 +101,8 @@ def settled(stones):
         stones, sign = stones + (threats.pop(),), -sign
 
 
-def brain_said(path):
-    """What quillfen's last message of each move said, by game and move number (1 = the first
-    stone): (depth, value, how the move was found)."""
-    said, game = {}, 0
-    for line in open(path, errors='replace'):
-        started = re.match(r'Game ID: (\d+)', line)
-        if started:
-            game = int(started.group(1))
-            continue
-        found = re.match(r'(\d+)\) quillfen: depth (\d+) ev (-?\d+) .* best \S+ (\w+)', line)
-        if found:
-            said[(game, int(found.group(1)))] = (int(found.group(2)), int(found.group(3)),
-                                                 found.group(4))
-    return said
-
-
 def print_worst(count, positions, losses, origins):
-    said = {out: brain_said(os.path.join(out, 'match.msg.txt'))
+    said = {out: quillfen_messages(os.path.join(out, 'match.msg.txt'))
             for out in {out for out, _ in origins.values()}}
 
     def message_of(i):

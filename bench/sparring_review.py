@@ -82,18 +82,26 @@ def read_games(path):
     return sorted(games, key=lambda game: game['number'])
 
 
-def quillfen_values(path):
-    """quillfen's value at its deepest finished depth, by game and move number (1 = first stone)."""
-    values, game = {}, 0
+def quillfen_messages(path):
+    """What quillfen's last message of each move said, by game and move number (1 = the first
+    stone): (depth, value, how the move was found)."""
+    said, game = {}, 0
     for line in open(path, errors='replace'):
         started = re.match(r'Game ID: (\d+)', line)
         if started:
             game = int(started.group(1))
             continue
-        said = re.match(r'(\d+)\) quillfen: depth \d+ ev (-?\d+) .* (search|defence|cut|only)', line)
-        if said:
-            values[(game, int(said.group(1)))] = int(said.group(2))
-    return values
+        found = re.match(r'(\d+)\) quillfen: depth (\d+) ev (-?\d+) .* best \S+ (\w+)', line)
+        if found:
+            said[(game, int(found.group(1)))] = (int(found.group(2)), int(found.group(3)),
+                                                 found.group(4))
+    return said
+
+
+def quillfen_values(path):
+    """quillfen's value at its deepest finished depth, by game and move number (1 = first stone)."""
+    return {key: value for key, (_, value, how) in quillfen_messages(path).items()
+            if how in ('search', 'defence', 'cut', 'only')}
 
 
 def shown(value):
