@@ -7,11 +7,19 @@ a few openings decide most of it: some are lost as black in every run, others wo
 Adding the runs up opening by opening shows which positions a change of the brain has to win, and
 whether a new score comes from them or from the openings that come out differently each time.
 
-    bench/sparring_openings.py OUTDIR [OUTDIR ...]
+    bench/sparring_openings.py OUTDIR [OUTDIR ...] [--split FILE [--between LOW,HIGH] [--times N]]
 
 Each OUTDIR is one that bench/sparring_match.sh (a match.sgf in it) or bench/sparring_parts.sh
 (part-*/match.sgf) filled. An opening is named by its first three stones in SGF letters.
+
+--split writes the openings that went either way to FILE, in the runner's offset format
+(SPARRING_OPENINGS), each N times over (default 3): those where black, whoever played it, took
+a share of the points between LOW and HIGH (default 0.2,0.8). Head to head, most random
+openings go to black every time, whatever the versions, and those games only dilute the score;
+a match from the openings that split spends its time where versions can differ. A match of
+twice as many games as FILE has lines plays each line both ways.
 """
+import argparse
 import sys
 from collections import defaultdict
 from pathlib import Path
@@ -36,10 +44,15 @@ def games(outdir):
 
 
 def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__.strip().split("\n\n")[-2])
+    usage = next(part for part in __doc__.split("\n\n") if part.lstrip().startswith("bench/"))
+    parser = argparse.ArgumentParser(usage=usage.strip())
+    parser.add_argument("outdirs", nargs="+")
+    parser.add_argument("--split")
+    parser.add_argument("--between", default="0.2,0.8")
+    parser.add_argument("--times", type=int, default=3)
+    args = parser.parse_args()
     table = defaultdict(lambda: ([], []))  # opening: (points as black, points as white)
-    for outdir in sys.argv[1:]:
+    for outdir in args.outdirs:
         for opening, brainBlack, points in games(outdir):
             table[opening][0 if brainBlack else 1].append(points)
     if not table:
@@ -56,6 +69,27 @@ def main():
     print(f"as black {100 * sum(allBlack) / max(1, len(allBlack)):.1f} % of {len(allBlack)}, "
           f"as white {100 * sum(allWhite) / max(1, len(allWhite)):.1f} % of {len(allWhite)}, "
           f"all {100 * (sum(allBlack) + sum(allWhite)) / max(1, played):.1f} % of {played}")
+    if args.split:
+        low, high = (float(v) for v in args.between.split(","))
+        split = [opening for opening, shares in sorted(table.items())
+                 if low <= black_share(*shares) <= high]
+        with open(args.split, "w") as out:
+            out.write("".join(offset_line(opening) + "\n" for opening in split) * args.times)
+        print(f"{len(split)} of {len(table)} openings split ({low} to {high} for black), "
+              f"{args.times} times over, in {args.split}")
+
+
+def black_share(brainAsBlack, brainAsWhite):
+    """Black's share of an opening's points, whichever engine played black."""
+    points = sum(brainAsBlack) + sum(1 - p for p in brainAsWhite)
+    return points / (len(brainAsBlack) + len(brainAsWhite))
+
+
+def offset_line(opening):
+    """An opening named in SGF letters, as the runner's offsets from the centre ("x,y, x,y, ...")."""
+    centre = len(SGF_LETTERS) // 2
+    return ", ".join(f"{SGF_LETTERS.index(point[0]) - centre},{SGF_LETTERS.index(point[1]) - centre}"
+                     for point in opening.split())
 
 
 if __name__ == "__main__":
