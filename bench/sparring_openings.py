@@ -44,8 +44,8 @@ def games(outdir):
 
 
 def main():
-    usage = next(part for part in __doc__.split("\n\n") if part.lstrip().startswith("bench/"))
-    parser = argparse.ArgumentParser(usage=usage.strip())
+    parser = argparse.ArgumentParser(description=__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("outdirs", nargs="+")
     parser.add_argument("--split")
     parser.add_argument("--between", default="0.2,0.8")
