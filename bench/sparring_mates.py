@@ -24,7 +24,7 @@ import re
 from pathlib import Path
 
 from pbrain_clock import start
-from sparring_review import board_of, quillfen_messages, read_games
+from sparring_review import board_of, message_lines, quillfen_messages, read_games
 
 PROVEN = ('vcf', 'vct', 'four', 'five')
 # The brain's values beyond this are wins or losses its search proved.
@@ -34,12 +34,8 @@ PROVEN_VALUE = 29000
 def first_mates(msg_path):
     """{game: (stone number, plies)} of Rapfi's first announced win in each game (1 = the first
     stone: the position before it is the one Rapfi was to move in)."""
-    first, game = {}, 0
-    for line in open(msg_path, errors='replace'):
-        started = re.match(r'Game ID: (\d+)', line)
-        if started:
-            game = int(started.group(1))
-            continue
+    first = {}
+    for game, line in message_lines(msg_path):
         found = re.match(r'(\d+)\) rapfi: .*Eval \+M(\d+)', line)
         if found and game not in first:
             first[game] = (int(found.group(1)), int(found.group(2)))

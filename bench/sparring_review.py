@@ -82,15 +82,22 @@ def read_games(path):
     return sorted(games, key=lambda game: game['number'])
 
 
-def quillfen_messages(path):
-    """What quillfen's last message of each move said, by game and move number (1 = the first
-    stone): (depth, value, how the move was found)."""
-    said, game = {}, 0
+def message_lines(path):
+    """(game number, line) for each line of a match's messages, after its game's header."""
+    game = 0
     for line in open(path, errors='replace'):
         started = re.match(r'Game ID: (\d+)', line)
         if started:
             game = int(started.group(1))
             continue
+        yield game, line
+
+
+def quillfen_messages(path):
+    """What quillfen's last message of each move said, by game and move number (1 = the first
+    stone): (depth, value, how the move was found)."""
+    said = {}
+    for game, line in message_lines(path):
         found = re.match(r'(\d+)\) quillfen: depth (\d+) ev (-?\d+) .* best \S+ (\w+)', line)
         if found:
             said[(game, int(found.group(1)))] = (int(found.group(2)), int(found.group(3)),
