@@ -23,8 +23,8 @@ import os
 import re
 from pathlib import Path
 
-from pbrain_clock import start
-from sparring_review import board_of, message_lines, quillfen_messages, read_games
+from sparring_more_time import brain_reply
+from sparring_review import message_lines, quillfen_messages, read_games
 
 PROVEN = ('vcf', 'vct', 'four', 'five')
 # The brain's values beyond this are wins or losses its search proved.
@@ -63,10 +63,7 @@ def mate_positions(outdirs):
 
 def brain_says(path, stones, ms):
     """The brain's move and its last message's value and way of finding it."""
-    brain = start(path, [f'timeout_turn {ms}', 'timeout_match 100000000', 'time_left 100000000'])
-    reply, messages, _, _ = brain.answer(board_of(stones))
-    brain.finish()
-    move = tuple(int(v) for v in reply.split(','))
+    move, messages = brain_reply(path, stones, ms)
     # A five to make or to block is played before any search, with nothing said.
     if not messages:
         return move, None, 'urgent'

@@ -25,18 +25,25 @@ from sparring_review import (MATE, board_of, quillfen_side, rapfi_thinks, read_g
                              start_rapfi)
 
 
-def brain_answer(path, stones, ms):
-    """The brain's move and its last evaluation for the side to move after `stones`."""
+def brain_reply(path, stones, ms):
+    """The brain's move for the side to move after `stones`, thinking `ms` milliseconds, and the
+    MESSAGE lines it said before it."""
     brain = start(path, [f'timeout_turn {ms}', 'timeout_match 100000000', 'time_left 100000000'])
     reply, messages, _, _ = brain.answer(board_of(stones))
     brain.finish()
+    x, y = (int(v) for v in reply.split(','))
+    return (x, y), messages
+
+
+def brain_answer(path, stones, ms):
+    """The brain's move and its last evaluation for the side to move after `stones`."""
+    move, messages = brain_reply(path, stones, ms)
     value = None
     for line in messages:
         found = re.search(r' ev (-?\d+)', line)
         if found:
             value = int(found.group(1))
-    x, y = (int(v) for v in reply.split(','))
-    return (x, y), value
+    return move, value
 
 
 def main():
